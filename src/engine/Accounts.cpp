@@ -74,12 +74,12 @@ bool setPassword(sqlite3* db, const QString& user, const QString& password, QStr
 bool verifyPassword(sqlite3* db, const QString& user, const QString& password) {
     Statement s;
     // Folders made before accounts could be disabled lack the column: their accounts are enabled.
-    if (sqlite3_prepare_v2(db,
-                           "SELECT salt, hash, iterations, disabled FROM VELMCC_DB.account_password WHERE u_id = ?1",
-                           -1, &s.stmt, nullptr) != SQLITE_OK &&
+    if (sqlite3_prepare_v2(
+            db, "SELECT salt, hash, iterations, disabled FROM VELMCC_DB.account_password WHERE u_id = ?1", -1,
+            &s.stmt, nullptr) != SQLITE_OK &&
         sqlite3_prepare_v2(db,
-                           "SELECT salt, hash, iterations, 0 FROM VELMCC_DB.account_password WHERE u_id = ?1", -1,
-                           &s.stmt, nullptr) != SQLITE_OK)
+                           "SELECT salt, hash, iterations, 0 FROM VELMCC_DB.account_password WHERE u_id = ?1",
+                           -1, &s.stmt, nullptr) != SQLITE_OK)
         return false;
     const QByteArray name = user.toUtf8();
     sqlite3_bind_text(s.stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -112,8 +112,9 @@ bool setDisabled(sqlite3* db, const QString& user, bool disabled, QString* error
         Statement probe;
         if (sqlite3_prepare_v2(db, "SELECT disabled FROM VELMCC_DB.account_password LIMIT 0", -1, &probe.stmt,
                                nullptr) != SQLITE_OK &&
-            sqlite3_exec(db, "ALTER TABLE VELMCC_DB.account_password ADD COLUMN disabled INTEGER NOT NULL DEFAULT 0",
-                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_exec(
+                db, "ALTER TABLE VELMCC_DB.account_password ADD COLUMN disabled INTEGER NOT NULL DEFAULT 0",
+                nullptr, nullptr, nullptr) != SQLITE_OK) {
             if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
             return false;
         }

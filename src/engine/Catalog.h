@@ -13,7 +13,9 @@ namespace dudodu::engine {
 
 enum class Kind { Unknown, Null, Text, Int, Real, Date };
 
-inline bool isNumeric(Kind k) { return k == Kind::Int || k == Kind::Real; }
+inline bool isNumeric(Kind k) {
+    return k == Kind::Int || k == Kind::Real;
+}
 
 struct CatalogColumn {
     QString name;
@@ -21,20 +23,20 @@ struct CatalogColumn {
 };
 
 class Catalog {
-public:
+  public:
     // Reads every table and view of the attached databases.
-    bool load(sqlite3 *db, const QStringList &databases, QString *error);
+    bool load(sqlite3* db, const QStringList& databases, QString* error);
 
     // Kind of a column known only by name: Unknown when tables disagree.
-    Kind columnKind(const QString &column) const;
+    Kind columnKind(const QString& column) const;
     // Kind of a column of a table (unqualified table name); Unknown when not known.
-    Kind columnKind(const QString &table, const QString &column) const;
+    Kind columnKind(const QString& table, const QString& column) const;
     // Columns of a table in declaration order (empty when not known).
-    QList<CatalogColumn> columns(const QString &table) const;
+    QList<CatalogColumn> columns(const QString& table) const;
 
-    static Kind kindOfDeclaredType(const QString &declared);
+    static Kind kindOfDeclaredType(const QString& declared);
 
-private:
+  private:
     QHash<QString, QList<CatalogColumn>> m_tables; // lower-case table name
     QHash<QString, Kind> m_columns;                // lower-case column name
 };

@@ -36,30 +36,30 @@ struct BatchResult {
 
 // One engine is one connection: use it from one thread at a time.
 class Engine {
-public:
+  public:
     // The database names as the statements write them, and their file names inside the folder.
-    static const QStringList &databaseNames();
-    static QString fileName(const QString &database); // e.g. "VELM_DBASE.sqlite"
+    static const QStringList& databaseNames();
+    static QString fileName(const QString& database); // e.g. "VELM_DBASE.sqlite"
 
     // Opens the four database files in dir. Returns nullptr and a clear error text when the folder
     // or a file is missing, unreadable, not a database, or lacks the schema.
-    static std::unique_ptr<Engine> open(const QString &dir, QString *error);
+    static std::unique_ptr<Engine> open(const QString& dir, QString* error);
     // Creates dir (if needed) with four new database files holding the empty schema. Refuses a
     // folder that already holds database files.
-    static std::unique_ptr<Engine> create(const QString &dir, QString *error);
+    static std::unique_ptr<Engine> create(const QString& dir, QString* error);
 
     ~Engine();
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     // Runs one batch (statements separated by line breaks or ';'). Never throws.
-    BatchResult execute(const QString &batch);
+    BatchResult execute(const QString& batch);
 
     // True when the account exists in the password store and the password matches.
-    bool verifyAccount(const QString &user, const QString &password);
+    bool verifyAccount(const QString& user, const QString& password);
 
     // The connection with the four databases attached (for the demo generator and benchmarks).
-    sqlite3 *handle() const;
+    sqlite3* handle() const;
     QString folder() const;
 
     // Number of batch shapes held in the translation cache.
@@ -67,12 +67,12 @@ public:
 
     // Re-reads the schema (after tables were created outside execute(), e.g. per-year tables) and
     // drops every cached translation.
-    bool refreshSchema(QString *error);
+    bool refreshSchema(QString* error);
 
     // The clock behind getdate(); tests fix it. An empty function restores the system clock.
     void setClock(std::function<QDateTime()> clock);
 
-private:
+  private:
     struct Impl;
     explicit Engine(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;

@@ -15,47 +15,52 @@ constexpr int kErrNoBeginTransaction = 3902;
 constexpr int kErrNoBeginRollback = 3903;
 constexpr int kErrUser = 50000;
 
-int errorNumber(int sqliteCode, const QString &message) {
+int errorNumber(int sqliteCode, const QString& message) {
     if ((sqliteCode & 0xff) == SQLITE_CONSTRAINT) {
-        if (sqliteCode == SQLITE_CONSTRAINT_NOTNULL)
-            return kErrNullNotAllowed;
+        if (sqliteCode == SQLITE_CONSTRAINT_NOTNULL) return kErrNullNotAllowed;
         return kErrDuplicateKey;
     }
-    if (message.startsWith(QStringLiteral("Conversion failed")) || message.startsWith(QStringLiteral("Error converting")))
+    if (message.startsWith(QStringLiteral("Conversion failed")) ||
+        message.startsWith(QStringLiteral("Error converting")))
         return kErrConversion;
     return kErrUser;
 }
 
-ColumnType columnTypeOf(sqlite3_stmt *st, int i, const QList<QVariantList> &rows) {
-    if (const char *decl = sqlite3_column_decltype(st, i)) {
+ColumnType columnTypeOf(sqlite3_stmt* st, int i, const QList<QVariantList>& rows) {
+    if (const char* decl = sqlite3_column_decltype(st, i)) {
         switch (Catalog::kindOfDeclaredType(QString::fromUtf8(decl))) {
-        case Kind::Int: return ColumnType::Integer;
-        case Kind::Real: return ColumnType::Double;
-        case Kind::Text: return ColumnType::Text;
-        case Kind::Date: return ColumnType::Date;
-        default: break;
+        case Kind::Int:
+            return ColumnType::Integer;
+        case Kind::Real:
+            return ColumnType::Double;
+        case Kind::Text:
+            return ColumnType::Text;
+        case Kind::Date:
+            return ColumnType::Date;
+        default:
+            break;
         }
     }
-    for (const QVariantList &row : rows) {
-        const QVariant &v = row[i];
-        if (!v.isValid())
-            continue;
+    for (const QVariantList& row : rows) {
+        const QVariant& v = row[i];
+        if (!v.isValid()) continue;
         switch (v.typeId()) {
-        case QMetaType::LongLong: return ColumnType::Integer;
-        case QMetaType::Double: return ColumnType::Double;
-        default: return ColumnType::Text;
+        case QMetaType::LongLong:
+            return ColumnType::Integer;
+        case QMetaType::Double:
+            return ColumnType::Double;
+        default:
+            return ColumnType::Text;
         }
     }
     return ColumnType::Unknown;
 }
 
-QVariant convertTo(const QVariant &v, Kind kind, int length) {
-    if (!v.isValid())
-        return v;
+QVariant convertTo(const QVariant& v, Kind kind, int length) {
+    if (!v.isValid()) return v;
     switch (kind) {
     case Kind::Int:
-        if (v.typeId() == QMetaType::Double)
-            return QVariant(qint64(std::trunc(v.toDouble())));
+        if (v.typeId() == QMetaType::Double) return QVariant(qint64(std::trunc(v.toDouble())));
         if (v.typeId() == QMetaType::QString) {
             bool ok = false;
             const QString t = v.toString().trimmed();
@@ -67,8 +72,7 @@ QVariant convertTo(const QVariant &v, Kind kind, int length) {
         return QVariant(v.toDouble());
     case Kind::Text: {
         QString t = v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString();
-        if (length > 0 && t.size() > length)
-            t.truncate(length);
+        if (length > 0 && t.size() > length) t.truncate(length);
         return QVariant(t);
     }
     default:
@@ -78,49 +82,51 @@ QVariant convertTo(const QVariant &v, Kind kind, int length) {
 
 } // namespace
 
-QString serverErrorText(const QString &m) {
+QString serverErrorText(const QString& m) {
     static const QString noColumn = QStringLiteral("no such column: ");
     static const QString noTable = QStringLiteral("no such table: ");
     if (m.startsWith(noColumn))
         return QStringLiteral("Invalid column name '%1'.").arg(m.mid(noColumn.size()).section(u'.', -1));
-    if (m.startsWith(noTable))
-        return QStringLiteral("Invalid object name '%1'.").arg(m.mid(noTable.size()));
+    if (m.startsWith(noTable)) return QStringLiteral("Invalid object name '%1'.").arg(m.mid(noTable.size()));
     if (m.startsWith(QStringLiteral("ambiguous column name: ")))
         return QStringLiteral("Ambiguous column name '%1'.").arg(m.section(u' ', -1));
     return m;
 }
 
-QVariant Interpreter::columnValue(sqlite3_stmt *st, int i) {
+QVariant Interpreter::columnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_NULL:
+        return QVariant();
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
                                           sqlite3_column_bytes(st, i)));
     }
 }
 
-void Interpreter::statementError(const QString &message, int code) {
+void Interpreter::statementError(const QString& message, int code) {
     m_error = code;
     m_rowcount = 0;
     m_result.errors.append(message);
     // Some failures (disk full, I/O) make SQLite roll the whole transaction back by itself.
-    if (m_trancount > 0 && sqlite3_get_autocommit(m_db))
-        m_trancount = 0;
+    if (m_trancount > 0 && sqlite3_get_autocommit(m_db)) m_trancount = 0;
 }
 
-bool Interpreter::bind(const SqlText &text) {
-    sqlite3_stmt *st = text.stmt;
+bool Interpreter::bind(const SqlText& text) {
+    sqlite3_stmt* st = text.stmt;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     for (int i = 0; i < text.bindings.size(); ++i) {
-        const Binding &b = text.bindings[i];
+        const Binding& b = text.bindings[i];
         QVariant v;
         if (b.literal >= 0) {
-            const QString &lit = m_batch.literals[b.literal];
+            const QString& lit = m_batch.literals[b.literal];
             if (b.literalKind == Kind::Text) {
                 v = lit;
             } else {
@@ -159,10 +165,9 @@ bool Interpreter::bind(const SqlText &text) {
     return true;
 }
 
-bool Interpreter::query(const SqlText &text, const std::function<void(sqlite3_stmt *)> &onRow) {
-    if (!bind(text))
-        return false;
-    sqlite3_stmt *st = text.stmt;
+bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow) {
+    if (!bind(text)) return false;
+    sqlite3_stmt* st = text.stmt;
     qint64 rows = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -182,16 +187,15 @@ bool Interpreter::query(const SqlText &text, const std::function<void(sqlite3_st
     return true;
 }
 
-bool Interpreter::change(const SqlText &text) {
-    if (!query(text, [](sqlite3_stmt *) {}))
-        return false;
+bool Interpreter::change(const SqlText& text) {
+    if (!query(text, [](sqlite3_stmt*) {})) return false;
     m_rowcount = sqlite3_changes64(m_db);
     m_result.rowsAffected += m_rowcount;
     return true;
 }
 
-bool Interpreter::plain(const char *sql) {
-    char *err = nullptr;
+bool Interpreter::plain(const char* sql) {
+    char* err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
         sqlite3_free(err);
@@ -201,14 +205,13 @@ bool Interpreter::plain(const char *sql) {
     return true;
 }
 
-void Interpreter::assign(const QString &name, const QVariant &value) {
+void Interpreter::assign(const QString& name, const QVariant& value) {
     auto it = m_vars.find(name);
-    if (it == m_vars.end())
-        return;
+    if (it == m_vars.end()) return;
     it->value = convertTo(value, it->kind, it->length);
 }
 
-ResultSet Interpreter::resultOf(sqlite3_stmt *st) {
+ResultSet Interpreter::resultOf(sqlite3_stmt* st) {
     ResultSet rs;
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i)
@@ -216,13 +219,13 @@ ResultSet Interpreter::resultOf(sqlite3_stmt *st) {
     return rs;
 }
 
-void Interpreter::exec(const Statement &s) {
+void Interpreter::exec(const Statement& s) {
     switch (s.type) {
     case Statement::Query:
     case Statement::Exec: {
         ResultSet rs = resultOf(s.text.stmt);
         const int n = int(rs.columns.size());
-        const bool ok = query(s.text, [&](sqlite3_stmt *st) {
+        const bool ok = query(s.text, [&](sqlite3_stmt* st) {
             QVariantList row;
             row.reserve(n);
             for (int i = 0; i < n; ++i)
@@ -243,7 +246,7 @@ void Interpreter::exec(const Statement &s) {
     case Statement::SetVar: {
         QVariantList last;
         bool any = false;
-        const bool ok = query(s.text, [&](sqlite3_stmt *st) {
+        const bool ok = query(s.text, [&](sqlite3_stmt* st) {
             last.clear();
             for (int i = 0; i < s.targets.size(); ++i)
                 last.append(columnValue(st, i));
@@ -260,7 +263,7 @@ void Interpreter::exec(const Statement &s) {
         break;
     case Statement::If: {
         qint64 truth = 0;
-        query(s.text, [&](sqlite3_stmt *st) { truth = sqlite3_column_int64(st, 0); });
+        query(s.text, [&](sqlite3_stmt* st) { truth = sqlite3_column_int64(st, 0); });
         if (truth)
             exec(*s.children[0]);
         else if (s.children.size() > 1)
@@ -271,16 +274,16 @@ void Interpreter::exec(const Statement &s) {
         runList(s.children);
         break;
     case Statement::BeginTran:
-        if (m_trancount == 0 && !plain("BEGIN IMMEDIATE"))
-            break;
+        if (m_trancount == 0 && !plain("BEGIN IMMEDIATE")) break;
         ++m_trancount;
         m_error = 0;
         m_rowcount = 0;
         break;
     case Statement::Commit:
         if (m_trancount == 0) {
-            statementError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."),
-                           kErrNoBeginTransaction);
+            statementError(
+                QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."),
+                kErrNoBeginTransaction);
             break;
         }
         if (--m_trancount == 0 && !plain("COMMIT")) {
@@ -304,17 +307,16 @@ void Interpreter::exec(const Statement &s) {
         break;
     case Statement::Raiserror: {
         QString message;
-        if (!query(s.text, [&](sqlite3_stmt *st) { message = columnValue(st, 0).toString(); }))
-            break;
-        const int severity = s.severityLiteral >= 0 ? m_batch.literals[s.severityLiteral].toInt() : s.severity;
+        if (!query(s.text, [&](sqlite3_stmt* st) { message = columnValue(st, 0).toString(); })) break;
+        const int severity =
+            s.severityLiteral >= 0 ? m_batch.literals[s.severityLiteral].toInt() : s.severity;
         m_rowcount = 0;
         if (severity > 10) {
             m_raised = message;
             m_result.errors.append(message);
             m_error = kErrUser;
         }
-        if (severity >= 20)
-            m_returned = true;
+        if (severity >= 20) m_returned = true;
         break;
     }
     case Statement::Return:
@@ -323,15 +325,14 @@ void Interpreter::exec(const Statement &s) {
     }
 }
 
-void Interpreter::runList(const std::vector<std::unique_ptr<Statement>> &statements) {
-    for (const auto &s : statements) {
-        if (m_returned)
-            return;
+void Interpreter::runList(const std::vector<std::unique_ptr<Statement>>& statements) {
+    for (const auto& s : statements) {
+        if (m_returned) return;
         exec(*s);
     }
 }
 
-void Interpreter::run(const Program &program) {
+void Interpreter::run(const Program& program) {
     runList(program.statements);
     if (m_trancount > 0) {
         // A batch may not leave its transaction open on the connection: nothing half-written stays.

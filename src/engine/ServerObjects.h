@@ -9,18 +9,18 @@
 namespace dudodu::engine {
 
 struct ServerFunction {
-    const char *name; // e.g. "SUBJECT_TEACHER_List" (matched case-insensitively)
+    const char* name; // e.g. "SUBJECT_TEACHER_List" (matched case-insensitively)
     int argc;
-    const char *sql;  // SQLite text of a scalar subquery, without the enclosing parentheses
+    const char* sql; // SQLite text of a scalar subquery, without the enclosing parentheses
 };
 
 struct ServerProcedure {
-    const char *name; // e.g. "velm_role_query"
+    const char* name; // e.g. "velm_role_query"
     int argc;
-    const char *sql;  // one SQLite SELECT with ?1..?n
+    const char* sql; // one SQLite SELECT with ?1..?n
 };
 
-const ServerFunction *findServerFunction(QStringView name);
-const ServerProcedure *findServerProcedure(QStringView name);
+const ServerFunction* findServerFunction(QStringView name);
+const ServerProcedure* findServerProcedure(QStringView name);
 
 } // namespace dudodu::engine

@@ -14,16 +14,16 @@ bool isIdentPart(QChar c) {
 
 } // namespace
 
-bool isWord(const Token &t, const char *word) {
+bool isWord(const Token& t, const char* word) {
     return t.kind == TokKind::Ident && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-TokenizedBatch tokenize(const QString &text) {
+TokenizedBatch tokenize(const QString& text) {
     TokenizedBatch out;
     const int n = text.size();
     int i = 0;
     out.key.reserve(n);
-    auto fail = [&](const QString &msg) {
+    auto fail = [&](const QString& msg) {
         out.error = msg;
         out.tokens.clear();
         out.tokens.append(Token{TokKind::End, {}, n, -1});
@@ -54,8 +54,7 @@ TokenizedBatch tokenize(const QString &text) {
                     ++i;
                 }
             }
-            if (depth > 0)
-                return fail(QStringLiteral("Missing end comment mark '*/'."));
+            if (depth > 0) return fail(QStringLiteral("Missing end comment mark '*/'."));
             continue;
         }
         Token t;
@@ -79,7 +78,8 @@ TokenizedBatch tokenize(const QString &text) {
                 value += text[j++];
             }
             if (!closed)
-                return fail(QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(value));
+                return fail(
+                    QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(value));
             t.kind = TokKind::String;
             t.text = value;
             t.literalIndex = int(out.literals.size());
@@ -112,7 +112,8 @@ TokenizedBatch tokenize(const QString &text) {
         } else if (c == u'"') {
             int j = text.indexOf(u'"', i + 1);
             if (j < 0)
-                return fail(QStringLiteral("Unclosed quotation mark after the identifier '%1'.").arg(text.mid(i)));
+                return fail(
+                    QStringLiteral("Unclosed quotation mark after the identifier '%1'.").arg(text.mid(i)));
             t.kind = TokKind::QuotedIdent;
             t.text = text.mid(i + 1, j - i - 1);
             out.key += QStringLiteral(" [") + t.text + u']';
@@ -128,8 +129,7 @@ TokenizedBatch tokenize(const QString &text) {
             }
             if (j < n && (text[j] == u'e' || text[j] == u'E')) {
                 int k = j + 1;
-                if (k < n && (text[k] == u'+' || text[k] == u'-'))
-                    ++k;
+                if (k < n && (text[k] == u'+' || text[k] == u'-')) ++k;
                 if (k < n && text[k].isDigit()) {
                     j = k;
                     while (j < n && text[j].isDigit())
@@ -145,14 +145,12 @@ TokenizedBatch tokenize(const QString &text) {
         } else if (c == u'@') {
             int j = i + 1;
             const bool sys = j < n && text[j] == u'@';
-            if (sys)
-                ++j;
+            if (sys) ++j;
             while (j < n && isIdentPart(text[j]))
                 ++j;
             t.kind = sys ? TokKind::SysVariable : TokKind::Variable;
             t.text = text.mid(i, j - i);
-            if (t.text.size() == (sys ? 2 : 1))
-                return fail(QStringLiteral("Incorrect syntax near '@'."));
+            if (t.text.size() == (sys ? 2 : 1)) return fail(QStringLiteral("Incorrect syntax near '@'."));
             out.key += u' ' + t.text.toLower();
             i = j;
         } else if (isIdentStart(c)) {
@@ -164,14 +162,13 @@ TokenizedBatch tokenize(const QString &text) {
             out.key += u' ' + t.text;
             i = j;
         } else {
-            static const char *const twoChar[] = {"<>", "!=", "<=", ">=", "!<", "!>"};
+            static const char* const twoChar[] = {"<>", "!=", "<=", ">=", "!<", "!>"};
             t.kind = TokKind::Op;
             t.text = QString(c);
             if (i + 1 < n) {
                 const QString two = text.mid(i, 2);
-                for (const char *op : twoChar)
-                    if (two == QLatin1String(op))
-                        t.text = two;
+                for (const char* op : twoChar)
+                    if (two == QLatin1String(op)) t.text = two;
             }
             static const QString single = QStringLiteral("(),.;=<>+-*/%&|^~");
             if (t.text.size() == 1 && !single.contains(c))

@@ -21,21 +21,21 @@ enum class TokKind {
 struct Token {
     TokKind kind = TokKind::End;
     QString text;
-    int pos = 0;          // offset in the batch text
+    int pos = 0;           // offset in the batch text
     int literalIndex = -1; // for String and Number: index among the batch's literals
 };
 
 struct TokenizedBatch {
-    QList<Token> tokens; // always ends with an End token
+    QList<Token> tokens;  // always ends with an End token
     QStringList literals; // literal values in order (String values, Number texts)
     // The batch with every literal replaced by a placeholder of its kind; equal keys translate alike.
     QString key;
     QString error; // non-empty when the text cannot be split (e.g. an unterminated string)
 };
 
-TokenizedBatch tokenize(const QString &text);
+TokenizedBatch tokenize(const QString& text);
 
 // Case-insensitive keyword test for identifier tokens.
-bool isWord(const Token &t, const char *word);
+bool isWord(const Token& t, const char* word);
 
 } // namespace dudodu::engine

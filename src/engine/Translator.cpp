@@ -11,12 +11,10 @@ namespace detail {
 
 namespace {
 
-void collectTexts(Statement &s, std::vector<SqlText *> &out) {
-    if (!s.text.sql.isEmpty())
-        out.push_back(&s.text);
-    for (auto &child : s.children)
-        if (child)
-            collectTexts(*child, out);
+void collectTexts(Statement& s, std::vector<SqlText*>& out) {
+    if (!s.text.sql.isEmpty()) out.push_back(&s.text);
+    for (auto& child : s.children)
+        if (child) collectTexts(*child, out);
 }
 
 } // namespace
@@ -24,11 +22,10 @@ void collectTexts(Statement &s, std::vector<SqlText *> &out) {
 std::unique_ptr<Program> Translator::run() {
     m_program = std::make_unique<Program>();
     while (peek().kind != TokKind::End) {
-        if (acceptOp(";"))
-            continue;
+        if (acceptOp(";")) continue;
         m_program->statements.push_back(statement());
     }
-    for (auto &s : m_program->statements)
+    for (auto& s : m_program->statements)
         collectTexts(*s, m_program->sqlTexts);
     return std::move(m_program);
 }
@@ -37,8 +34,7 @@ std::unique_ptr<Statement> Translator::statement() {
     while (acceptOp(";")) {
     }
     const Token t = peek();
-    if (t.kind != TokKind::Ident)
-        unexpected();
+    if (t.kind != TokKind::Ident) unexpected();
     m_aliases.clear();
     if (isWord(t, "select")) {
         SqlText text;
@@ -56,8 +52,9 @@ std::unique_ptr<Statement> Translator::statement() {
         SqlText text;
         m_text = &text;
         next();
-        const QString sql =
-            isWord(t, "insert") ? insertStatement() : isWord(t, "update") ? updateStatement() : deleteStatement();
+        const QString sql = isWord(t, "insert")   ? insertStatement()
+                            : isWord(t, "update") ? updateStatement()
+                                                  : deleteStatement();
         auto s = std::make_unique<Statement>();
         s->type = Statement::Change;
         s->text = text;
@@ -71,8 +68,7 @@ std::unique_ptr<Statement> Translator::statement() {
     }
     if (isWord(t, "commit") || isWord(t, "rollback")) {
         next();
-        if (!acceptWord("transaction") && !acceptWord("tran"))
-            acceptWord("work");
+        if (!acceptWord("transaction") && !acceptWord("tran")) acceptWord("work");
         auto s = std::make_unique<Statement>();
         s->type = isWord(t, "commit") ? Statement::Commit : Statement::Rollback;
         return s;
@@ -103,17 +99,15 @@ std::unique_ptr<Statement> Translator::statement() {
         next();
         std::vector<std::unique_ptr<Statement>> initialisers;
         auto decl = declareStatement(initialisers);
-        if (initialisers.empty())
-            return decl;
+        if (initialisers.empty()) return decl;
         auto block = std::make_unique<Statement>();
         block->type = Statement::Block;
         block->children.push_back(std::move(decl));
-        for (auto &i : initialisers)
+        for (auto& i : initialisers)
             block->children.push_back(std::move(i));
         return block;
     }
-    if (isWord(t, "else") || isWord(t, "end"))
-        unexpected();
+    if (isWord(t, "else") || isWord(t, "end")) unexpected();
     unsupported(QStringLiteral("statement '%1'").arg(t.text.toUpper()));
 }
 
@@ -135,10 +129,8 @@ std::unique_ptr<Statement> Translator::blockOrTransaction() {
     for (;;) {
         while (acceptOp(";")) {
         }
-        if (acceptWord("end"))
-            break;
-        if (peek().kind == TokKind::End)
-            fail(QStringLiteral("Incorrect syntax: BEGIN without END."));
+        if (acceptWord("end")) break;
+        if (peek().kind == TokKind::End) fail(QStringLiteral("Incorrect syntax: BEGIN without END."));
         s->children.push_back(statement());
     }
     return s;
@@ -157,18 +149,16 @@ std::unique_ptr<Statement> Translator::ifStatement() {
     s->children.push_back(statement());
     while (acceptOp(";")) {
     }
-    if (acceptWord("else"))
-        s->children.push_back(statement());
+    if (acceptWord("else")) s->children.push_back(statement());
     return s;
 }
 
-std::unique_ptr<Statement> Translator::declareStatement(std::vector<std::unique_ptr<Statement>> &extra) {
+std::unique_ptr<Statement> Translator::declareStatement(std::vector<std::unique_ptr<Statement>>& extra) {
     auto s = std::make_unique<Statement>();
     s->type = Statement::Declare;
     do {
         const Token v = next();
-        if (v.kind != TokKind::Variable)
-            unexpected();
+        if (v.kind != TokKind::Variable) unexpected();
         acceptWord("as");
         if (atWord("table") || atWord("cursor"))
             unsupported(QStringLiteral("DECLARE ... %1").arg(peek().text.toUpper()));
@@ -176,7 +166,7 @@ std::unique_ptr<Statement> Translator::declareStatement(std::vector<std::unique_
         const QString name = v.text.toLower();
         if (m_vars.contains(name))
             fail(QStringLiteral("The variable name '%1' has already been declared. Variable names must be "
-                                 "unique within a query batch.")
+                                "unique within a query batch.")
                      .arg(v.text));
         m_vars.insert(name, type.kind);
         s->targets << name;
@@ -200,14 +190,13 @@ std::unique_ptr<Statement> Translator::declareStatement(std::vector<std::unique_
 
 std::unique_ptr<Statement> Translator::setStatement() {
     const Token v = peek();
-    if (v.kind == TokKind::Ident && (isWord(v, "nocount") || isWord(v, "ansi_warnings") || isWord(v, "xact_abort")))
+    if (v.kind == TokKind::Ident &&
+        (isWord(v, "nocount") || isWord(v, "ansi_warnings") || isWord(v, "xact_abort")))
         unsupported(QStringLiteral("SET %1").arg(v.text.toUpper()));
-    if (v.kind != TokKind::Variable)
-        unsupported(QStringLiteral("SET %1").arg(v.text));
+    if (v.kind != TokKind::Variable) unsupported(QStringLiteral("SET %1").arg(v.text));
     next();
     const QString name = v.text.toLower();
-    if (!m_vars.contains(name))
-        fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(v.text));
+    if (!m_vars.contains(name)) fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(v.text));
     expectOp("=");
     auto s = std::make_unique<Statement>();
     s->type = Statement::SetVar;
@@ -238,21 +227,17 @@ std::unique_ptr<Statement> Translator::raiserrorStatement() {
         unsupported(QStringLiteral("RAISERROR with a message number"));
     expectOp(",");
     const Token sev = next();
-    if (sev.kind != TokKind::Number)
-        unexpected();
+    if (sev.kind != TokKind::Number) unexpected();
     s->severityLiteral = sev.literalIndex;
     s->severity = sev.text.toInt();
     expectOp(",");
     const Token state = next();
-    if (state.kind != TokKind::Number)
-        unexpected();
+    if (state.kind != TokKind::Number) unexpected();
     QStringList formatArgs;
     while (acceptOp(","))
         formatArgs << additive().sql;
-    if (paren)
-        expectOp(")");
-    if (atWord("with"))
-        unsupported(QStringLiteral("RAISERROR ... WITH"));
+    if (paren) expectOp(")");
+    if (atWord("with")) unsupported(QStringLiteral("RAISERROR ... WITH"));
     s->text = text;
     s->text.sql = formatArgs.isEmpty()
                       ? QStringLiteral("SELECT ") + msgSql
@@ -262,14 +247,11 @@ std::unique_ptr<Statement> Translator::raiserrorStatement() {
 }
 
 std::unique_ptr<Statement> Translator::execStatement() {
-    if (peek().kind == TokKind::Variable)
-        unsupported(QStringLiteral("EXEC with a return variable"));
-    if (atOp("("))
-        unsupported(QStringLiteral("EXEC of a string"));
+    if (peek().kind == TokKind::Variable) unsupported(QStringLiteral("EXEC with a return variable"));
+    if (atOp("(")) unsupported(QStringLiteral("EXEC of a string"));
     const QStringList parts = dottedName();
-    const ServerProcedure *proc = findServerProcedure(parts.last());
-    if (!proc)
-        fail(QStringLiteral("Could not find stored procedure '%1'.").arg(parts.join(u'.')));
+    const ServerProcedure* proc = findServerProcedure(parts.last());
+    if (!proc) fail(QStringLiteral("Could not find stored procedure '%1'.").arg(parts.join(u'.')));
     auto s = std::make_unique<Statement>();
     s->type = Statement::Exec;
     s->procedure = QString::fromUtf8(proc->name);
@@ -310,31 +292,26 @@ std::unique_ptr<Statement> Translator::execStatement() {
 
 // ---- data changes ---------------------------------------------------------------------------
 
-QString Translator::tableName(QString *plainName) {
+QString Translator::tableName(QString* plainName) {
     const QStringList parts = dottedName();
     QString database, table = parts.last();
-    if (parts.size() > 3)
-        unsupported(QStringLiteral("four-part name '%1'").arg(parts.join(u'.')));
+    if (parts.size() > 3) unsupported(QStringLiteral("four-part name '%1'").arg(parts.join(u'.')));
     if (parts.size() >= 2) {
         const QString first = parts.first();
-        for (const QString &db : Engine::databaseNames())
-            if (db.compare(first, Qt::CaseInsensitive) == 0)
-                database = db;
+        for (const QString& db : Engine::databaseNames())
+            if (db.compare(first, Qt::CaseInsensitive) == 0) database = db;
         if (database.isEmpty() && !(parts.size() == 2 && first.compare(u"dbo", Qt::CaseInsensitive) == 0))
             fail(QStringLiteral("Database '%1' does not exist.").arg(first));
         if (parts.size() == 3 && !parts[1].isEmpty() && parts[1].compare(u"dbo", Qt::CaseInsensitive) != 0)
             fail(QStringLiteral("Invalid object name '%1'.").arg(parts.join(u'.')));
     }
-    if (table.startsWith(u'#'))
-        unsupported(QStringLiteral("temporary table '%1'").arg(table));
-    if (plainName)
-        *plainName = table;
+    if (table.startsWith(u'#')) unsupported(QStringLiteral("temporary table '%1'").arg(table));
+    if (plainName) *plainName = table;
     return database.isEmpty() ? quoteIdent(table) : database + u'.' + quoteIdent(table);
 }
 
-QString Translator::convertForColumn(const Expr &value, Kind target) {
-    if (value.kind == Kind::Null || value.kind == target)
-        return value.sql;
+QString Translator::convertForColumn(const Expr& value, Kind target) {
+    if (value.kind == Kind::Null || value.kind == target) return value.sql;
     switch (target) {
     case Kind::Int:
         return QStringLiteral("tsql_to_int(%1)").arg(value.sql);
@@ -362,20 +339,19 @@ QString Translator::insertStatement() {
         next();
         do {
             const Token c = next();
-            if (c.kind != TokKind::Ident && c.kind != TokKind::QuotedIdent)
-                unexpected();
+            if (c.kind != TokKind::Ident && c.kind != TokKind::QuotedIdent) unexpected();
             columns << c.text;
             kinds << m_catalog.columnKind(plain, c.text);
         } while (acceptOp(","));
         expectOp(")");
     } else {
-        for (const CatalogColumn &c : m_catalog.columns(plain))
+        for (const CatalogColumn& c : m_catalog.columns(plain))
             kinds << c.kind;
     }
     QString sql = QStringLiteral("INSERT INTO ") + table;
     if (!columns.isEmpty()) {
         QStringList quoted;
-        for (const QString &c : columns)
+        for (const QString& c : columns)
             quoted << quoteIdent(c);
         sql += QStringLiteral(" (") + quoted.join(u", ") + u')';
     }
@@ -391,7 +367,7 @@ QString Translator::insertStatement() {
             expectOp(")");
             if (!kinds.isEmpty() && values.size() != kinds.size())
                 fail(QStringLiteral("There are fewer or more columns in the INSERT statement than values "
-                                     "specified in the VALUES clause."));
+                                    "specified in the VALUES clause."));
             rows << u'(' + values.join(u", ") + u')';
         } while (acceptOp(","));
         return sql + QStringLiteral(" VALUES ") + rows.join(u", ");
@@ -399,20 +375,16 @@ QString Translator::insertStatement() {
     if (atWord("select") || (atOp("(") && atWord("select", 1))) {
         const bool paren = acceptOp("(");
         const SelectOut sub = select(false);
-        if (paren)
-            expectOp(")");
+        if (paren) expectOp(")");
         return sql + u' ' + sub.sql;
     }
-    if (atWord("exec") || atWord("execute"))
-        unsupported(QStringLiteral("INSERT ... EXEC"));
-    if (atWord("default"))
-        unsupported(QStringLiteral("INSERT ... DEFAULT VALUES"));
+    if (atWord("exec") || atWord("execute")) unsupported(QStringLiteral("INSERT ... EXEC"));
+    if (atWord("default")) unsupported(QStringLiteral("INSERT ... DEFAULT VALUES"));
     unexpected();
 }
 
 QString Translator::updateStatement() {
-    if (atWord("top"))
-        unsupported(QStringLiteral("UPDATE TOP"));
+    if (atWord("top")) unsupported(QStringLiteral("UPDATE TOP"));
     QString plain;
     const QString table = tableName(&plain);
     expectWord("set");
@@ -424,43 +396,37 @@ QString Translator::updateStatement() {
             unsupported(QStringLiteral("compound assignment '%1'").arg(peek().text));
         expectOp("=");
         const Expr e = expression();
-        sets << quoteIdent(column) + QStringLiteral(" = ") + convertForColumn(e, m_catalog.columnKind(plain, column));
+        sets << quoteIdent(column) + QStringLiteral(" = ") +
+                    convertForColumn(e, m_catalog.columnKind(plain, column));
     } while (acceptOp(","));
     QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(u", "));
-    if (acceptWord("from"))
-        sql += QStringLiteral(" FROM ") + fromClause();
-    if (acceptWord("where"))
-        sql += QStringLiteral(" WHERE ") + expression().sql;
+    if (acceptWord("from")) sql += QStringLiteral(" FROM ") + fromClause();
+    if (acceptWord("where")) sql += QStringLiteral(" WHERE ") + expression().sql;
     return sql;
 }
 
 QString Translator::deleteStatement() {
-    if (atWord("top"))
-        unsupported(QStringLiteral("DELETE TOP"));
+    if (atWord("top")) unsupported(QStringLiteral("DELETE TOP"));
     acceptWord("from");
     const QString table = tableName();
-    if (atWord("from"))
-        unsupported(QStringLiteral("DELETE ... FROM with a join"));
+    if (atWord("from")) unsupported(QStringLiteral("DELETE ... FROM with a join"));
     QString sql = QStringLiteral("DELETE FROM ") + table;
-    if (acceptWord("where"))
-        sql += QStringLiteral(" WHERE ") + expression().sql;
+    if (acceptWord("where")) sql += QStringLiteral(" WHERE ") + expression().sql;
     return sql;
 }
 
 } // namespace detail
 
-std::unique_ptr<Program> translate(const TokenizedBatch &batch, const Catalog &catalog, QString *error) {
+std::unique_ptr<Program> translate(const TokenizedBatch& batch, const Catalog& catalog, QString* error) {
     if (!batch.error.isEmpty()) {
-        if (error)
-            *error = batch.error;
+        if (error) *error = batch.error;
         return nullptr;
     }
     try {
         detail::Translator t(batch, catalog);
         return t.run();
-    } catch (const detail::TranslateError &e) {
-        if (error)
-            *error = e.message;
+    } catch (const detail::TranslateError& e) {
+        if (error) *error = e.message;
         return nullptr;
     }
 }

@@ -13,7 +13,7 @@
 
 namespace dudodu::engine {
 
-std::unique_ptr<Program> translate(const TokenizedBatch &batch, const Catalog &catalog, QString *error);
+std::unique_ptr<Program> translate(const TokenizedBatch& batch, const Catalog& catalog, QString* error);
 
 namespace detail {
 
@@ -29,28 +29,28 @@ struct Expr {
 
 struct SelectOut {
     QString sql;
-    QList<Kind> kinds;    // per result column
-    QStringList targets;  // variable assignments (select @a = ...)
+    QList<Kind> kinds;   // per result column
+    QStringList targets; // variable assignments (select @a = ...)
     bool assigns = false;
 };
 
 struct TypeSpec {
     Kind kind = Kind::Unknown;
-    int length = 0; // character length; -1 = max / unlimited; 0 = not given
+    int length = 0;      // character length; -1 = max / unlimited; 0 = not given
     bool padded = false; // char/nchar: padded to its length
 };
 
 class Translator {
-public:
-    Translator(const TokenizedBatch &batch, const Catalog &catalog) : m_batch(batch), m_catalog(catalog) {}
+  public:
+    Translator(const TokenizedBatch& batch, const Catalog& catalog) : m_batch(batch), m_catalog(catalog) {}
     std::unique_ptr<Program> run();
 
-private:
+  private:
     // statements (Translator.cpp)
     std::unique_ptr<Statement> statement();
     std::unique_ptr<Statement> blockOrTransaction();
     std::unique_ptr<Statement> ifStatement();
-    std::unique_ptr<Statement> declareStatement(std::vector<std::unique_ptr<Statement>> &extra);
+    std::unique_ptr<Statement> declareStatement(std::vector<std::unique_ptr<Statement>>& extra);
     std::unique_ptr<Statement> setStatement();
     std::unique_ptr<Statement> raiserrorStatement();
     std::unique_ptr<Statement> execStatement();
@@ -58,13 +58,14 @@ private:
     QString insertStatement();
     QString updateStatement();
     QString deleteStatement();
-    QString tableName(QString *plainName = nullptr);
-    QString convertForColumn(const Expr &value, Kind target);
+    QString tableName(QString* plainName = nullptr);
+    QString convertForColumn(const Expr& value, Kind target);
 
     // expressions and selects (TranslatorExpr.cpp)
-public:
+  public:
     Expr expression();
-private:
+
+  private:
     Expr orExpr();
     Expr andExpr();
     Expr notExpr();
@@ -74,45 +75,45 @@ private:
     Expr unary();
     Expr primary();
     Expr caseExpr();
-    Expr functionCall(const QStringList &parts);
+    Expr functionCall(const QStringList& parts);
     Expr convertCall(bool isCast);
-    Expr literal(const Token &t);
-    Expr variable(const Token &t);
-    Expr plus(const Expr &l, const Expr &r);
-    Expr compare(const Expr &l, const QString &op, const Expr &r);
-    static Expr asDate(const Expr &e);
+    Expr literal(const Token& t);
+    Expr variable(const Token& t);
+    Expr plus(const Expr& l, const Expr& r);
+    Expr compare(const Expr& l, const QString& op, const Expr& r);
+    static Expr asDate(const Expr& e);
     TypeSpec typeSpec();
     SelectOut select(bool allowAssign);
-    QString selectCore(SelectOut &out, bool allowAssign, QString *limit);
+    QString selectCore(SelectOut& out, bool allowAssign, QString* limit);
     QString fromClause();
     QString tableSource();
     QString primarySource();
     QStringList dottedName();
 
     // tokens
-    const Token &peek(int ahead = 0) const;
+    const Token& peek(int ahead = 0) const;
     Token next();
-    bool atWord(const char *w, int ahead = 0) const;
-    bool acceptWord(const char *w);
-    void expectWord(const char *w);
-    bool atOp(const char *op, int ahead = 0) const;
-    bool acceptOp(const char *op);
-    void expectOp(const char *op);
+    bool atWord(const char* w, int ahead = 0) const;
+    bool acceptWord(const char* w);
+    void expectWord(const char* w);
+    bool atOp(const char* op, int ahead = 0) const;
+    bool acceptOp(const char* op);
+    void expectOp(const char* op);
     bool atAliasName() const;
-    [[noreturn]] void fail(const QString &message) const;
+    [[noreturn]] void fail(const QString& message) const;
     [[noreturn]] void unexpected() const;
-    [[noreturn]] void unsupported(const QString &construct) const;
-    QString bindLiteral(const Token &t);
-    QString bindVariable(const QString &name);
-    void syntaxLiteral(const Token &t);
-    static QString quoteIdent(const QString &name);
+    [[noreturn]] void unsupported(const QString& construct) const;
+    QString bindLiteral(const Token& t);
+    QString bindVariable(const QString& name);
+    void syntaxLiteral(const Token& t);
+    static QString quoteIdent(const QString& name);
 
-    const TokenizedBatch &m_batch;
-    const Catalog &m_catalog;
+    const TokenizedBatch& m_batch;
+    const Catalog& m_catalog;
     int m_pos = 0;
-    SqlText *m_text = nullptr;           // statement being built
-    QHash<QString, Kind> m_vars;          // declared variables (lower case)
-    QHash<QString, QString> m_aliases;    // table alias (lower case) → table name, per statement
+    SqlText* m_text = nullptr;         // statement being built
+    QHash<QString, Kind> m_vars;       // declared variables (lower case)
+    QHash<QString, QString> m_aliases; // table alias (lower case) → table name, per statement
     std::unique_ptr<Program> m_program;
 };
 

@@ -7,42 +7,62 @@ namespace dudodu::engine::detail {
 namespace {
 
 // T-SQL words that end an expression or a clause and so can never be an alias without AS.
-const char *const kReserved[] = {
-    "select", "from",   "where",  "group",    "order",     "by",       "having",   "union",     "all",
-    "except", "intersect", "into", "values",  "insert",    "update",   "delete",   "set",       "join",
-    "inner",  "left",   "right",  "full",     "outer",     "cross",    "on",       "as",        "and",
-    "or",     "not",    "in",     "is",       "null",      "like",     "between",  "exists",    "case",
-    "when",   "then",   "else",   "end",      "if",        "begin",    "commit",   "rollback",  "declare",
-    "exec",   "execute", "return", "raiserror", "while",   "distinct", "top",      "asc",       "desc",
-    "with",   "print",  "go",     "save",     "truncate",  "create",   "drop",     "alter",     "use",
-    "goto",   "break",  "continue", "waitfor", "open",     "close",    "fetch",    "deallocate", "grant",
-    "revoke", "merge",  "output", "escape",   "for",       "option",   "apply",    "pivot",     "unpivot"};
+const char* const kReserved[] = {
+    "select",    "from",     "where",     "group",    "order",   "by",     "having",     "union",
+    "all",       "except",   "intersect", "into",     "values",  "insert", "update",     "delete",
+    "set",       "join",     "inner",     "left",     "right",   "full",   "outer",      "cross",
+    "on",        "as",       "and",       "or",       "not",     "in",     "is",         "null",
+    "like",      "between",  "exists",    "case",     "when",    "then",   "else",       "end",
+    "if",        "begin",    "commit",    "rollback", "declare", "exec",   "execute",    "return",
+    "raiserror", "while",    "distinct",  "top",      "asc",     "desc",   "with",       "print",
+    "go",        "save",     "truncate",  "create",   "drop",    "alter",  "use",        "goto",
+    "break",     "continue", "waitfor",   "open",     "close",   "fetch",  "deallocate", "grant",
+    "revoke",    "merge",    "output",    "escape",   "for",     "option", "apply",      "pivot",
+    "unpivot"};
 
-bool isReservedWord(const QString &w) {
-    for (const char *r : kReserved)
-        if (w.compare(QLatin1String(r), Qt::CaseInsensitive) == 0)
-            return true;
+bool isReservedWord(const QString& w) {
+    for (const char* r : kReserved)
+        if (w.compare(QLatin1String(r), Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 Kind arithmeticKind(Kind a, Kind b) {
-    if (a == Kind::Real || b == Kind::Real)
-        return Kind::Real;
-    if (a == Kind::Int && b == Kind::Int)
-        return Kind::Int;
+    if (a == Kind::Real || b == Kind::Real) return Kind::Real;
+    if (a == Kind::Int && b == Kind::Int) return Kind::Int;
     return Kind::Unknown;
 }
 
-QString datePartName(const QString &word) {
-    static const QHash<QString, QString> names = {
-        {"year", "year"},       {"yy", "year"},     {"yyyy", "year"},   {"quarter", "quarter"},
-        {"qq", "quarter"},      {"q", "quarter"},   {"month", "month"}, {"mm", "month"},
-        {"m", "month"},         {"dayofyear", "dayofyear"}, {"dy", "dayofyear"}, {"y", "dayofyear"},
-        {"day", "day"},         {"dd", "day"},      {"d", "day"},       {"week", "week"},
-        {"wk", "week"},         {"ww", "week"},     {"weekday", "weekday"}, {"dw", "weekday"},
-        {"hour", "hour"},       {"hh", "hour"},     {"minute", "minute"}, {"mi", "minute"},
-        {"n", "minute"},        {"second", "second"}, {"ss", "second"}, {"s", "second"},
-        {"millisecond", "millisecond"}, {"ms", "millisecond"}};
+QString datePartName(const QString& word) {
+    static const QHash<QString, QString> names = {{"year", "year"},
+                                                  {"yy", "year"},
+                                                  {"yyyy", "year"},
+                                                  {"quarter", "quarter"},
+                                                  {"qq", "quarter"},
+                                                  {"q", "quarter"},
+                                                  {"month", "month"},
+                                                  {"mm", "month"},
+                                                  {"m", "month"},
+                                                  {"dayofyear", "dayofyear"},
+                                                  {"dy", "dayofyear"},
+                                                  {"y", "dayofyear"},
+                                                  {"day", "day"},
+                                                  {"dd", "day"},
+                                                  {"d", "day"},
+                                                  {"week", "week"},
+                                                  {"wk", "week"},
+                                                  {"ww", "week"},
+                                                  {"weekday", "weekday"},
+                                                  {"dw", "weekday"},
+                                                  {"hour", "hour"},
+                                                  {"hh", "hour"},
+                                                  {"minute", "minute"},
+                                                  {"mi", "minute"},
+                                                  {"n", "minute"},
+                                                  {"second", "second"},
+                                                  {"ss", "second"},
+                                                  {"s", "second"},
+                                                  {"millisecond", "millisecond"},
+                                                  {"ms", "millisecond"}};
     return names.value(word.toLower());
 }
 
@@ -50,83 +70,80 @@ QString datePartName(const QString &word) {
 
 // ---- tokens ---------------------------------------------------------------------------------
 
-const Token &Translator::peek(int ahead) const {
+const Token& Translator::peek(int ahead) const {
     const int i = qMin(m_pos + ahead, int(m_batch.tokens.size()) - 1);
     return m_batch.tokens[i];
 }
 
 Token Translator::next() {
     Token t = peek();
-    if (t.kind != TokKind::End)
-        ++m_pos;
+    if (t.kind != TokKind::End) ++m_pos;
     return t;
 }
 
-bool Translator::atWord(const char *w, int ahead) const { return isWord(peek(ahead), w); }
+bool Translator::atWord(const char* w, int ahead) const {
+    return isWord(peek(ahead), w);
+}
 
-bool Translator::acceptWord(const char *w) {
-    if (!atWord(w))
-        return false;
+bool Translator::acceptWord(const char* w) {
+    if (!atWord(w)) return false;
     ++m_pos;
     return true;
 }
 
-void Translator::expectWord(const char *w) {
-    if (!acceptWord(w))
-        unexpected();
+void Translator::expectWord(const char* w) {
+    if (!acceptWord(w)) unexpected();
 }
 
-bool Translator::atOp(const char *op, int ahead) const {
-    const Token &t = peek(ahead);
+bool Translator::atOp(const char* op, int ahead) const {
+    const Token& t = peek(ahead);
     return t.kind == TokKind::Op && t.text == QLatin1String(op);
 }
 
-bool Translator::acceptOp(const char *op) {
-    if (!atOp(op))
-        return false;
+bool Translator::acceptOp(const char* op) {
+    if (!atOp(op)) return false;
     ++m_pos;
     return true;
 }
 
-void Translator::expectOp(const char *op) {
-    if (!acceptOp(op))
-        unexpected();
+void Translator::expectOp(const char* op) {
+    if (!acceptOp(op)) unexpected();
 }
 
 bool Translator::atAliasName() const {
-    const Token &t = peek();
-    if (t.kind == TokKind::QuotedIdent)
-        return true;
+    const Token& t = peek();
+    if (t.kind == TokKind::QuotedIdent) return true;
     return t.kind == TokKind::Ident && !isReservedWord(t.text);
 }
 
-void Translator::fail(const QString &message) const { throw TranslateError{message}; }
+void Translator::fail(const QString& message) const {
+    throw TranslateError{message};
+}
 
 void Translator::unexpected() const {
-    const Token &t = peek();
-    if (t.kind == TokKind::End)
-        fail(QStringLiteral("Incorrect syntax near the end of the batch."));
+    const Token& t = peek();
+    if (t.kind == TokKind::End) fail(QStringLiteral("Incorrect syntax near the end of the batch."));
     const QString shown = t.kind == TokKind::String ? u'\'' + t.text + u'\'' : t.text;
     fail(QStringLiteral("Incorrect syntax near '%1'.").arg(shown));
 }
 
-void Translator::unsupported(const QString &construct) const {
+void Translator::unsupported(const QString& construct) const {
     fail(QStringLiteral("Unsupported T-SQL construct: %1").arg(construct));
 }
 
-QString Translator::bindLiteral(const Token &t) {
+QString Translator::bindLiteral(const Token& t) {
     Binding b;
     b.literal = t.literalIndex;
     if (t.kind == TokKind::String)
         b.literalKind = Kind::Text;
     else
         b.literalKind = (t.text.contains(u'.') || t.text.contains(u'e') || t.text.contains(u'E')) ? Kind::Real
-                                                                                                 : Kind::Int;
+                                                                                                  : Kind::Int;
     m_text->bindings.append(b);
     return QStringLiteral("?%1").arg(m_text->bindings.size());
 }
 
-QString Translator::bindVariable(const QString &name) {
+QString Translator::bindVariable(const QString& name) {
     const QString lower = name.toLower();
     for (int i = 0; i < m_text->bindings.size(); ++i)
         if (m_text->bindings[i].literal < 0 && m_text->bindings[i].variable == lower)
@@ -137,9 +154,11 @@ QString Translator::bindVariable(const QString &name) {
     return QStringLiteral("?%1").arg(m_text->bindings.size());
 }
 
-void Translator::syntaxLiteral(const Token &t) { m_program->syntaxLiterals.append({t.literalIndex, t.text}); }
+void Translator::syntaxLiteral(const Token& t) {
+    m_program->syntaxLiterals.append({t.literalIndex, t.text});
+}
 
-QString Translator::quoteIdent(const QString &name) {
+QString Translator::quoteIdent(const QString& name) {
     QString q = name;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
@@ -147,7 +166,9 @@ QString Translator::quoteIdent(const QString &name) {
 
 // ---- expressions ----------------------------------------------------------------------------
 
-Expr Translator::expression() { return orExpr(); }
+Expr Translator::expression() {
+    return orExpr();
+}
 
 Expr Translator::orExpr() {
     Expr l = andExpr();
@@ -175,13 +196,12 @@ Expr Translator::notExpr() {
     return predicate();
 }
 
-Expr Translator::asDate(const Expr &e) {
-    if (e.kind == Kind::Date || e.kind == Kind::Null)
-        return e;
+Expr Translator::asDate(const Expr& e) {
+    if (e.kind == Kind::Date || e.kind == Kind::Null) return e;
     return {QStringLiteral("tsql_to_date(%1)").arg(e.sql), Kind::Date, {}};
 }
 
-Expr Translator::compare(const Expr &l, const QString &op, const Expr &r) {
+Expr Translator::compare(const Expr& l, const QString& op, const Expr& r) {
     Expr a = l, b = r;
     // A date column compared with a text (a typed date, convert(..., 111), a variable) compares as dates.
     if (a.kind == Kind::Date)
@@ -199,11 +219,11 @@ Expr Translator::predicate() {
         return {QStringLiteral("EXISTS (%1)").arg(sub.sql), Kind::Int, {}};
     }
     Expr l = additive();
-    const Token &t = peek();
+    const Token& t = peek();
     if (t.kind == TokKind::Op) {
-        static const QHash<QString, QString> ops = {{"=", "="},   {"<>", "<>"}, {"!=", "<>"}, {"<", "<"},
-                                                    {">", ">"},   {"<=", "<="}, {">=", ">="}, {"!<", ">="},
-                                                    {"!>", "<="}};
+        static const QHash<QString, QString> ops = {{"=", "="},   {"<>", "<>"}, {"!=", "<>"},
+                                                    {"<", "<"},   {">", ">"},   {"<=", "<="},
+                                                    {">=", ">="}, {"!<", ">="}, {"!>", "<="}};
         const auto it = ops.constFind(t.text);
         if (it != ops.cend()) {
             next();
@@ -215,8 +235,7 @@ Expr Translator::predicate() {
         return l;
     }
     const bool negated = atWord("not") && (atWord("between", 1) || atWord("in", 1) || atWord("like", 1));
-    if (negated)
-        next();
+    if (negated) next();
     const QString notText = negated ? QStringLiteral("NOT ") : QString();
     if (acceptWord("between")) {
         Expr lo = additive();
@@ -227,7 +246,8 @@ Expr Translator::predicate() {
             lo = asDate(lo);
             hi = asDate(hi);
         }
-        return {QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(l.sql, notText, lo.sql, hi.sql), Kind::Int, {}};
+        return {
+            QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(l.sql, notText, lo.sql, hi.sql), Kind::Int, {}};
     }
     if (acceptWord("in")) {
         expectOp("(");
@@ -239,8 +259,7 @@ Expr Translator::predicate() {
         QStringList items;
         do {
             Expr e = additive();
-            if (l.kind == Kind::Date)
-                e = asDate(e);
+            if (l.kind == Kind::Date) e = asDate(e);
             items << e.sql;
         } while (acceptOp(","));
         expectOp(")");
@@ -249,22 +268,21 @@ Expr Translator::predicate() {
     if (acceptWord("like")) {
         const Expr pattern = additive();
         QString escape;
-        if (acceptWord("escape"))
-            escape = QStringLiteral(" ESCAPE ") + additive().sql;
+        if (acceptWord("escape")) escape = QStringLiteral(" ESCAPE ") + additive().sql;
         return {QStringLiteral("(%1 %2LIKE %3%4)").arg(l.sql, notText, pattern.sql, escape), Kind::Int, {}};
     }
-    if (negated)
-        unexpected();
+    if (negated) unexpected();
     if (acceptWord("is")) {
         const bool isNot = acceptWord("not");
         expectWord("null");
-        return {QStringLiteral("(%1 IS %2NULL)").arg(l.sql, isNot ? QStringLiteral("NOT ") : QString()), Kind::Int,
+        return {QStringLiteral("(%1 IS %2NULL)").arg(l.sql, isNot ? QStringLiteral("NOT ") : QString()),
+                Kind::Int,
                 {}};
     }
     return l;
 }
 
-Expr Translator::plus(const Expr &l, const Expr &r) {
+Expr Translator::plus(const Expr& l, const Expr& r) {
     if ((l.kind == Kind::Text || l.kind == Kind::Null) && (r.kind == Kind::Text || r.kind == Kind::Null) &&
         !(l.kind == Kind::Null && r.kind == Kind::Null))
         return {QStringLiteral("(%1 || %2)").arg(l.sql, r.sql), Kind::Text, {}};
@@ -272,12 +290,12 @@ Expr Translator::plus(const Expr &l, const Expr &r) {
         return {QStringLiteral("(%1 + %2)").arg(l.sql, r.sql), arithmeticKind(l.kind, r.kind), {}};
     // Decided per value, as the server does by data type: text + text joins, anything numeric adds.
     Kind k = Kind::Unknown;
-    if (l.kind == Kind::Date || r.kind == Kind::Date)
-        k = Kind::Date;
-    return {QStringLiteral("tsql_add(%1, %2, %3)")
-                .arg(l.sql, r.sql, QString::number(int(l.kind == Kind::Date) | (int(r.kind == Kind::Date) << 1))),
-            k,
-            {}};
+    if (l.kind == Kind::Date || r.kind == Kind::Date) k = Kind::Date;
+    return {
+        QStringLiteral("tsql_add(%1, %2, %3)")
+            .arg(l.sql, r.sql, QString::number(int(l.kind == Kind::Date) | (int(r.kind == Kind::Date) << 1))),
+        k,
+        {}};
 }
 
 Expr Translator::additive() {
@@ -311,8 +329,10 @@ Expr Translator::multiplicative() {
         if (op == QLatin1String("*"))
             l = {QStringLiteral("(%1 * %2)").arg(l.sql, r.sql), arithmeticKind(l.kind, r.kind), {}};
         else // the server refuses a zero divisor where SQLite would give NULL
-            l = {QStringLiteral("tsql_divide(%1, %2, %3)").arg(l.sql, r.sql, op == QLatin1String("%") ? "1" : "0"),
-                 arithmeticKind(l.kind, r.kind), {}};
+            l = {QStringLiteral("tsql_divide(%1, %2, %3)")
+                     .arg(l.sql, r.sql, op == QLatin1String("%") ? "1" : "0"),
+                 arithmeticKind(l.kind, r.kind),
+                 {}};
     }
     return l;
 }
@@ -322,8 +342,7 @@ Expr Translator::unary() {
         const Expr e = unary();
         return {QStringLiteral("(-%1)").arg(e.sql), isNumeric(e.kind) ? e.kind : Kind::Unknown, {}};
     }
-    if (acceptOp("+"))
-        return unary();
+    if (acceptOp("+")) return unary();
     if (acceptOp("~")) {
         const Expr e = unary();
         return {QStringLiteral("(~%1)").arg(e.sql), Kind::Int, {}};
@@ -331,12 +350,12 @@ Expr Translator::unary() {
     return primary();
 }
 
-Expr Translator::literal(const Token &t) {
+Expr Translator::literal(const Token& t) {
     const QString placeholder = bindLiteral(t);
     return {placeholder, m_text->bindings.last().literalKind, {}};
 }
 
-Expr Translator::variable(const Token &t) {
+Expr Translator::variable(const Token& t) {
     const QString lower = t.text.toLower();
     if (t.kind == TokKind::SysVariable) {
         if (lower != QLatin1String("@@error") && lower != QLatin1String("@@rowcount") &&
@@ -345,16 +364,14 @@ Expr Translator::variable(const Token &t) {
         return {bindVariable(lower), Kind::Int, {}};
     }
     const auto it = m_vars.constFind(lower);
-    if (it == m_vars.cend())
-        fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(t.text));
+    if (it == m_vars.cend()) fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(t.text));
     return {bindVariable(lower), *it, {}};
 }
 
 QStringList Translator::dottedName() {
     QStringList parts;
-    const Token &first = peek();
-    if (first.kind != TokKind::Ident && first.kind != TokKind::QuotedIdent)
-        unexpected();
+    const Token& first = peek();
+    if (first.kind != TokKind::Ident && first.kind != TokKind::QuotedIdent) unexpected();
     parts << next().text;
     while (atOp(".")) {
         next();
@@ -362,7 +379,7 @@ QStringList Translator::dottedName() {
             parts << QString();
             continue;
         }
-        const Token &t = peek();
+        const Token& t = peek();
         if (t.kind == TokKind::Ident || t.kind == TokKind::QuotedIdent)
             parts << next().text;
         else if (t.kind == TokKind::Op && t.text == QLatin1String("*"))
@@ -426,22 +443,18 @@ Expr Translator::primary() {
             next();
             return {QStringLiteral("tsql_getdate()"), Kind::Date, {}};
         }
-        if (isReservedWord(t.text))
-            unexpected();
+        if (isReservedWord(t.text)) unexpected();
     }
     const QStringList parts = dottedName();
-    if (atOp("("))
-        return functionCall(parts);
-    if (parts.size() > 2)
-        unsupported(QStringLiteral("column reference '%1'").arg(parts.join(u'.')));
+    if (atOp("(")) return functionCall(parts);
+    if (parts.size() > 2) unsupported(QStringLiteral("column reference '%1'").arg(parts.join(u'.')));
     Expr e;
     const QString column = parts.last();
     if (parts.size() == 2) {
         e.sql = quoteIdent(parts[0]) + u'.' + quoteIdent(column);
         const QString table = m_aliases.value(parts[0].toLower(), parts[0]);
         e.kind = m_catalog.columnKind(table, column);
-        if (e.kind == Kind::Unknown)
-            e.kind = m_catalog.columnKind(column);
+        if (e.kind == Kind::Unknown) e.kind = m_catalog.columnKind(column);
     } else {
         e.sql = quoteIdent(column);
         e.kind = m_catalog.columnKind(column);
@@ -460,20 +473,17 @@ Expr Translator::caseExpr() {
     }
     Kind kind = Kind::Null;
     bool mixed = false;
-    auto addResult = [&](const Expr &r) {
-        if (r.kind == Kind::Null)
-            return;
+    auto addResult = [&](const Expr& r) {
+        if (r.kind == Kind::Null) return;
         if (kind == Kind::Null)
             kind = r.kind;
         else if (kind != r.kind && !(isNumeric(kind) && isNumeric(r.kind)))
             mixed = true;
     };
-    if (!atWord("when"))
-        unexpected();
+    if (!atWord("when")) unexpected();
     while (acceptWord("when")) {
         Expr w = expression();
-        if (simple && operand.kind == Kind::Date)
-            w = asDate(w);
+        if (simple && operand.kind == Kind::Date) w = asDate(w);
         expectWord("then");
         const Expr r = expression();
         addResult(r);
@@ -491,33 +501,29 @@ Expr Translator::caseExpr() {
 
 TypeSpec Translator::typeSpec() {
     const Token t = peek();
-    if (t.kind != TokKind::Ident && t.kind != TokKind::QuotedIdent)
-        unexpected();
+    if (t.kind != TokKind::Ident && t.kind != TokKind::QuotedIdent) unexpected();
     next();
     const QString name = t.text.toLower();
     TypeSpec spec;
     auto lengthArgs = [&](bool allowMax) {
-        if (!acceptOp("("))
-            return;
+        if (!acceptOp("(")) return;
         if (allowMax && acceptWord("max")) {
             spec.length = -1;
         } else {
             const Token n = next();
-            if (n.kind != TokKind::Number)
-                unexpected();
+            if (n.kind != TokKind::Number) unexpected();
             syntaxLiteral(n);
             spec.length = n.text.toInt();
             if (acceptOp(",")) {
                 const Token s = next();
-                if (s.kind != TokKind::Number)
-                    unexpected();
+                if (s.kind != TokKind::Number) unexpected();
                 syntaxLiteral(s);
             }
         }
         expectOp(")");
     };
-    if (name == u"varchar" || name == u"nvarchar" || name == u"char" || name == u"nchar" ||
-        name == u"text" || name == u"ntext" || name == u"sysname") {
+    if (name == u"varchar" || name == u"nvarchar" || name == u"char" || name == u"nchar" || name == u"text" ||
+        name == u"ntext" || name == u"sysname") {
         spec.kind = Kind::Text;
         spec.padded = (name == u"char" || name == u"nchar");
         lengthArgs(true);
@@ -531,8 +537,7 @@ TypeSpec Translator::typeSpec() {
         spec.length = 0;
     } else if (name == u"datetime" || name == u"date" || name == u"smalldatetime" || name == u"datetime2") {
         spec.kind = Kind::Date;
-        if (name == u"datetime2")
-            lengthArgs(false);
+        if (name == u"datetime2") lengthArgs(false);
         spec.length = name == u"date" ? 10 : 0;
     } else {
         unsupported(QStringLiteral("data type '%1'").arg(t.text));
@@ -553,8 +558,7 @@ Expr Translator::convertCall(bool isCast) {
         type = typeSpec();
         expectOp(",");
         value = expression();
-        if (acceptOp(","))
-            style = expression().sql;
+        if (acceptOp(",")) style = expression().sql;
     }
     expectOp(")");
     switch (type.kind) {
@@ -563,7 +567,8 @@ Expr Translator::convertCall(bool isCast) {
         const int length = type.length == 0 ? 30 : type.length;
         return {QStringLiteral("tsql_to_text(%1, %2, %3, %4, %5)")
                     .arg(value.sql, QString::number(length), style,
-                         QString::number(value.kind == Kind::Date ? 1 : 0), QString::number(type.padded ? 1 : 0)),
+                         QString::number(value.kind == Kind::Date ? 1 : 0),
+                         QString::number(type.padded ? 1 : 0)),
                 Kind::Text,
                 {}};
     }
@@ -580,7 +585,7 @@ Expr Translator::convertCall(bool isCast) {
     }
 }
 
-Expr Translator::functionCall(const QStringList &parts) {
+Expr Translator::functionCall(const QStringList& parts) {
     const QString name = parts.last();
     expectOp("(");
     auto args = [&](int min, int max) {
@@ -595,7 +600,7 @@ Expr Translator::functionCall(const QStringList &parts) {
             fail(QStringLiteral("The %1 function requires %2 argument(s).").arg(name).arg(min));
         return list;
     };
-    if (const ServerFunction *f = findServerFunction(name)) {
+    if (const ServerFunction* f = findServerFunction(name)) {
         const QList<Expr> a = args(f->argc, f->argc);
         QString sql = QString::fromUtf8(f->sql);
         for (int i = a.size(); i >= 1; --i)
@@ -612,25 +617,25 @@ Expr Translator::functionCall(const QStringList &parts) {
         }
         const bool distinct = acceptWord("distinct");
         const QList<Expr> a = args(1, 1);
-        return {QStringLiteral("count(%1%2)").arg(distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql),
-                Kind::Int,
-                {}};
+        return {
+            QStringLiteral("count(%1%2)").arg(distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql),
+            Kind::Int,
+            {}};
     }
     if (fn == u"sum" || fn == u"avg" || fn == u"max" || fn == u"min") {
         const bool distinct = acceptWord("distinct");
-        if (!distinct)
-            acceptWord("all");
+        if (!distinct) acceptWord("all");
         const QList<Expr> a = args(1, 1);
         Kind k = a[0].kind;
-        if (fn == u"sum" && k == Kind::Unknown)
-            k = Kind::Real;
-        return {QStringLiteral("%1(%2%3)").arg(fn, distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql), k,
-                {}};
+        if (fn == u"sum" && k == Kind::Unknown) k = Kind::Real;
+        return {
+            QStringLiteral("%1(%2%3)").arg(fn, distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql),
+            k,
+            {}};
     }
     if (fn == u"string_agg") {
         const QList<Expr> a = args(2, 2);
-        if (atWord("within"))
-            unsupported(QStringLiteral("STRING_AGG ... WITHIN GROUP"));
+        if (atWord("within")) unsupported(QStringLiteral("STRING_AGG ... WITHIN GROUP"));
         return {QStringLiteral("group_concat(tsql_to_text(%1, -1, NULL, %2, 0), %3)")
                     .arg(a[0].sql, QString::number(a[0].kind == Kind::Date ? 1 : 0), a[1].sql),
                 Kind::Text,
@@ -639,16 +644,15 @@ Expr Translator::functionCall(const QStringList &parts) {
     if (fn == u"datepart" || fn == u"datename" || fn == u"dateadd" || fn == u"datediff") {
         const Token partTok = next();
         const QString part = partTok.kind == TokKind::Ident ? datePartName(partTok.text) : QString();
-        if (part.isEmpty())
-            fail(QStringLiteral("'%1' is not a recognized %2 option.").arg(partTok.text, fn));
+        if (part.isEmpty()) fail(QStringLiteral("'%1' is not a recognized %2 option.").arg(partTok.text, fn));
         expectOp(",");
         QList<Expr> a = args(fn == u"datepart" || fn == u"datename" ? 1 : 2, fn == u"datepart" ? 1 : 2);
         if (fn == u"datepart")
             return {QStringLiteral("tsql_datepart('%1', %2)").arg(part, asDate(a[0]).sql), Kind::Int, {}};
-        if (fn == u"datename")
-            unsupported(QStringLiteral("DATENAME"));
+        if (fn == u"datename") unsupported(QStringLiteral("DATENAME"));
         if (fn == u"dateadd")
-            return {QStringLiteral("tsql_dateadd('%1', %2, %3)").arg(part, a[0].sql, asDate(a[1]).sql), Kind::Date,
+            return {QStringLiteral("tsql_dateadd('%1', %2, %3)").arg(part, a[0].sql, asDate(a[1]).sql),
+                    Kind::Date,
                     {}};
         return {QStringLiteral("tsql_datediff('%1', %2, %3)").arg(part, asDate(a[0]).sql, asDate(a[1]).sql),
                 Kind::Int,
@@ -665,13 +669,11 @@ Expr Translator::functionCall(const QStringList &parts) {
     if (fn == u"isnull" || fn == u"coalesce") {
         QList<Expr> a = fn == u"isnull" ? args(2, 2) : args(2, 64);
         Kind k = Kind::Null;
-        for (const Expr &e : a)
-            if (k == Kind::Null)
-                k = e.kind;
+        for (const Expr& e : a)
+            if (k == Kind::Null) k = e.kind;
         QStringList sqls;
-        for (Expr &e : a) {
-            if (k == Kind::Date)
-                e = asDate(e);
+        for (Expr& e : a) {
+            if (k == Kind::Date) e = asDate(e);
             sqls << e.sql;
         }
         return {QStringLiteral("coalesce(%1)").arg(sqls.join(u", ")), k, {}};
@@ -741,8 +743,7 @@ QString Translator::primarySource() {
         }
         expectOp(")");
         acceptWord("as");
-        if (!atAliasName())
-            fail(QStringLiteral("A derived table must have an alias."));
+        if (!atAliasName()) fail(QStringLiteral("A derived table must have an alias."));
         const QString alias = next().text;
         m_aliases.insert(alias.toLower(), QString());
         return inner + u' ' + quoteIdent(alias);
@@ -750,8 +751,7 @@ QString Translator::primarySource() {
     QString plain;
     QString sql = tableName(&plain);
     if (acceptWord("as") || atAliasName()) {
-        if (!atAliasName())
-            unexpected();
+        if (!atAliasName()) unexpected();
         const QString alias = next().text;
         m_aliases.insert(alias.toLower(), plain);
         sql += u' ' + quoteIdent(alias);
@@ -804,7 +804,7 @@ QString Translator::fromClause() {
     return sql;
 }
 
-QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit) {
+QString Translator::selectCore(SelectOut& out, bool allowAssign, QString* limit) {
     expectWord("select");
     QString sql = QStringLiteral("SELECT ");
     if (acceptWord("distinct"))
@@ -814,10 +814,8 @@ QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit)
     if (acceptWord("top")) {
         const bool paren = acceptOp("(");
         const Token n = next();
-        if (n.kind != TokKind::Number)
-            unsupported(QStringLiteral("TOP with an expression"));
-        if (paren)
-            expectOp(")");
+        if (n.kind != TokKind::Number) unsupported(QStringLiteral("TOP with an expression"));
+        if (paren) expectOp(")");
         if (atWord("percent") || (atWord("with") && atWord("ties", 1)))
             unsupported(QStringLiteral("TOP ... %1").arg(peek().text.toUpper()));
         syntaxLiteral(n);
@@ -840,11 +838,10 @@ QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit)
             continue;
         }
         if (peek().kind == TokKind::Variable && atOp("=", 1)) {
-            if (!allowAssign)
-                fail(QStringLiteral("Variable assignment is not allowed in this SELECT."));
+            if (!allowAssign) fail(QStringLiteral("Variable assignment is not allowed in this SELECT."));
             if (!first && !out.assigns)
                 fail(QStringLiteral("A SELECT statement that assigns a value to a variable must not be "
-                                     "combined with data-retrieval operations."));
+                                    "combined with data-retrieval operations."));
             const Token v = next();
             next();
             if (!m_vars.contains(v.text.toLower()))
@@ -859,10 +856,11 @@ QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit)
         }
         if (out.assigns)
             fail(QStringLiteral("A SELECT statement that assigns a value to a variable must not be combined "
-                                 "with data-retrieval operations."));
+                                "with data-retrieval operations."));
         QString alias;
         bool hasAlias = false;
-        if ((peek().kind == TokKind::QuotedIdent || (peek().kind == TokKind::Ident && !isReservedWord(peek().text)) ||
+        if ((peek().kind == TokKind::QuotedIdent ||
+             (peek().kind == TokKind::Ident && !isReservedWord(peek().text)) ||
              peek().kind == TokKind::String) &&
             atOp("=", 1)) {
             alias = next().text; // alias = expression
@@ -889,12 +887,9 @@ QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit)
         first = false;
     } while (acceptOp(","));
     sql += items.join(u", ");
-    if (acceptWord("into"))
-        unsupported(QStringLiteral("SELECT ... INTO"));
-    if (acceptWord("from"))
-        sql += QStringLiteral(" FROM ") + fromClause();
-    if (acceptWord("where"))
-        sql += QStringLiteral(" WHERE ") + expression().sql;
+    if (acceptWord("into")) unsupported(QStringLiteral("SELECT ... INTO"));
+    if (acceptWord("from")) sql += QStringLiteral(" FROM ") + fromClause();
+    if (acceptWord("where")) sql += QStringLiteral(" WHERE ") + expression().sql;
     if (atWord("group") && atWord("by", 1)) {
         next(), next();
         QStringList groups;
@@ -903,8 +898,7 @@ QString Translator::selectCore(SelectOut &out, bool allowAssign, QString *limit)
         while (acceptOp(","));
         sql += QStringLiteral(" GROUP BY ") + groups.join(u", ");
     }
-    if (acceptWord("having"))
-        sql += QStringLiteral(" HAVING ") + expression().sql;
+    if (acceptWord("having")) sql += QStringLiteral(" HAVING ") + expression().sql;
     return sql;
 }
 
@@ -915,19 +909,15 @@ SelectOut Translator::select(bool allowAssign) {
     bool compound = false;
     while (atWord("union") || atWord("except") || atWord("intersect")) {
         QString op = next().text.toUpper();
-        if (acceptWord("all"))
-            op += QStringLiteral(" ALL");
-        if (out.assigns)
-            unsupported(QStringLiteral("variable assignment in a %1").arg(op));
+        if (acceptWord("all")) op += QStringLiteral(" ALL");
+        if (out.assigns) unsupported(QStringLiteral("variable assignment in a %1").arg(op));
         SelectOut more;
         QString moreLimit;
         sql += u' ' + op + u' ' + selectCore(more, false, &moreLimit);
-        if (!moreLimit.isEmpty())
-            unsupported(QStringLiteral("TOP inside %1").arg(op));
+        if (!moreLimit.isEmpty()) unsupported(QStringLiteral("TOP inside %1").arg(op));
         compound = true;
     }
-    if (compound && !limit.isEmpty())
-        unsupported(QStringLiteral("TOP with UNION"));
+    if (compound && !limit.isEmpty()) unsupported(QStringLiteral("TOP with UNION"));
     if (atWord("order") && atWord("by", 1)) {
         next(), next();
         QStringList items;
@@ -948,8 +938,7 @@ SelectOut Translator::select(bool allowAssign) {
         } while (acceptOp(","));
         sql += QStringLiteral(" ORDER BY ") + items.join(u", ");
     }
-    if (!limit.isEmpty())
-        sql += QStringLiteral(" LIMIT ") + limit;
+    if (!limit.isEmpty()) sql += QStringLiteral(" LIMIT ") + limit;
     out.sql = sql;
     return out;
 }

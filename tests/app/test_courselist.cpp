@@ -1,5 +1,6 @@
 // The course list of the main window over a private copy of the demo database: what each kind of
 // user gets after "載入資料", the rows and their order, reselection, refused years and reloads.
+#include "LoggedInWindow.h"
 #include "app/LoginForm.h"
 #include "common/Helpers.h"
 #include "common/HtmlGrid.h"
@@ -8,7 +9,6 @@
 #include "db/EmbeddedConnection.h"
 #include "engine/DemoFixture.h"
 #include "forms/main/KursplanForm.h"
-#include "LoggedInWindow.h"
 #include "model/OfferingRecord.h"
 
 #include <QCheckBox>
@@ -69,7 +69,6 @@ class Rig : public test::LoggedInWindow {
             result.append(main->RowSubject(row));
         return result;
     }
-
 };
 
 class CourseListTest : public ::testing::Test {

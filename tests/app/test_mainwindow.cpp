@@ -77,7 +77,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignState) {
         EXPECT_TRUE(work->isEnabled()) << work->objectName().toStdString();
     EXPECT_FALSE(window.btSaveAsXLS->isEnabled()); // not one of the work buttons
     // The three working room lists exist from the start, empty and unbound.
-    for (const TCLASSROOMList* list : {window.FTimeList1.get(), window.FTimeList2.get(), window.FTimeList3.get()}) {
+    for (const TCLASSROOMList* list :
+         {window.FTimeList1.get(), window.FTimeList2.get(), window.FTimeList3.get()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->SlotCount(), 0);
         EXPECT_EQ(list->GetClassRoomEditor(), nullptr);

@@ -2,9 +2,9 @@
 // handful of rows it needs, reached through a query dataset as the windows reach theirs.
 #pragma once
 
-#include "db/EngineReply.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/EngineReply.h"
 #include "engine/Engine.h"
 #include "model/ClassRoomList.h"
 
