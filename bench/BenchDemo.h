@@ -1,8 +1,9 @@
 // What the benchmarks share: the demo database they run on and its largest department.
 #pragma once
 
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
+#include "model/CourseListSql.h"
 
 #include <QTemporaryDir>
 
@@ -13,10 +14,10 @@ inline QString demoFolder(const QTemporaryDir& temp, double scale = 1.0) {
     QString folder = qEnvironmentVariable("DUDODU_BENCH_DB");
     if (!folder.isEmpty()) return folder;
     folder = temp.filePath(QStringLiteral("demo"));
-    engine::DemoOptions options;
+    demo::DemoOptions options;
     options.scale = scale;
     QString error;
-    if (!engine::createDemoDatabase(folder, options, &error)) qFatal("demo database: %s", qPrintable(error));
+    if (!demo::createDemoDatabase(folder, options, &error)) qFatal("demo database: %s", qPrintable(error));
     return folder;
 }
 
@@ -45,21 +46,7 @@ inline Department largestDepartment(const QString& folder) {
 
 // The offering query of the department's course list, as the main window sends it (office user).
 inline QString listQuery(const Department& d) {
-    return QStringList{
-        "SELECT RSUBJ_SERNO,SUBJECT_GROUP, DEPYR_CODE, "
-        "SUBJECT_ID,MUST,DEPARTMENT,YEAR,SEMESTER,SUBJ_MODE,LIMIT,"
-        "S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,WORK_PLACE,NOTE,EP_FIELD,SEME_ENG,"
-        "isnull(program_id,-1) as program_id, isnull(SUBJECT_SYSNO,-1) as "
-        "SUBJECT_SYSNO,PRE_DEPYRCODE,IsEval,"
-        "status, IsExpand, isnull(FromYear,0) as FromYear, isnull(FromDEP,'') as FromDEP, "
-        "isnull(salarygroup, 0) "
-        "as salarygroup, isnull(evalgroup, 0) as "
-        "evalgroup,CRS_DEPYR_CODE,Term_id,TERM,SUBJECT_ID_SEC,rule_rel,"
-        "SUBJ_KIND  FROM VELM_DBASE..SEMESUBJECT",
-        "where DEPARTMENT='" + d.code + "'",
-        QStringLiteral(" and YEAR=%1 and SEMESTER=%2").arg(d.year).arg(d.semester),
-        "ORDER BY SUBSTRING(WORK_PLACE,1,1) DESC,SUBSTRING(WORK_PLACE,2,100),subject_id"}
-        .join('\n');
+    return CourseListSql(d.code, QString::number(d.year), QString::number(d.semester), true);
 }
 
 } // namespace dudodu::bench

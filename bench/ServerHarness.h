@@ -8,8 +8,9 @@
 
 #include "BenchDemo.h"
 #include "db/TlsConnection.h"
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
+#include "model/OfferingSql.h"
 #include "server/Admin.h"
 #include "server/Server.h"
 #include "server/ServerLog.h"
@@ -101,18 +102,8 @@ class ServerHarness {
     }
 
     QString listQuery() const { return m_list; }
-    QString teacherQuery(qint64 group) const {
-        return QStringLiteral("select a.TCHER_NO, a.TCHER_NAME as t1_name, b.TCHER_CNAME as t2_name from "
-                              "VELM_DBASE..SEMETEACHER a left join VELM_DBASE..DN_tcher_mnger b on "
-                              "(a.tcher_no=b.tcher_no) where a.SUBJECT_GROUP=%1 order by seq")
-            .arg(group);
-    }
-    QString roomQuery(qint64 group) const {
-        return QStringLiteral(
-                   "select room_id_no, classroom, weekday, classno, location from VELM_DBASE..SEMECLASSROOM "
-                   "where SUBJECT_GROUP=%1 order by room_id_no,weekday,classno")
-            .arg(group);
-    }
+    QString teacherQuery(qint64 group) const { return OfferingTeachersSql(group); }
+    QString roomQuery(qint64 group) const { return OfferingRoomsSql(group); }
 
     QString folder;
     QString certificate;

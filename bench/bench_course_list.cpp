@@ -1,10 +1,13 @@
 // The course-list statement sequence of the largest demo department: one list query, then per
 // offering its teacher query and its room query, as the client sends them. Measured through the
-// engine (tokenize, cached translation, bind, step) and as raw prepared SQLite for the same work,
-// so the ratio shows what the translation layer costs.
+// engine (tokenize, cached translation, bind, step) and as raw prepared SQLite running the engine's
+// own translation of the same statements, so the ratio shows what the translation layer costs.
 //
 // Uses the demo database in $DUDODU_BENCH_DB, or creates one at scale 1 in a temporary folder.
 #include "BenchDemo.h"
+#include "engine/EngineInternal.h"
+#include "engine/Translator.h"
+#include "model/OfferingSql.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -47,47 +50,71 @@ void BM_CourseListThroughEngine(benchmark::State& state) {
     for (auto _ : state) {
         const BatchResult r = f.engine->execute(list);
         for (const QVariantList& row : r.results[0].rows) {
-            const QString g = QString::number(row[1].toLongLong());
-            benchmark::DoNotOptimize(f.engine->execute(
-                "select a.TCHER_NO, a.TCHER_NAME as t1_name, b.TCHER_CNAME as t2_name from "
-                "VELM_DBASE..SEMETEACHER a "
-                "left join VELM_DBASE..DN_tcher_mnger b on (a.tcher_no=b.tcher_no) where a.SUBJECT_GROUP=" +
-                g + " order by seq"));
-            benchmark::DoNotOptimize(f.engine->execute("select room_id_no, classroom, weekday, classno, "
-                                                       "location from VELM_DBASE..SEMECLASSROOM where "
-                                                       "SUBJECT_GROUP=" +
-                                                       g + " order by room_id_no,weekday,classno"));
+            const qint64 g = row[1].toLongLong();
+            benchmark::DoNotOptimize(f.engine->execute(dudodu::OfferingTeachersSql(g)));
+            benchmark::DoNotOptimize(f.engine->execute(dudodu::OfferingRoomsSql(g)));
         }
     }
     state.counters["offerings"] = f.offerings;
 }
 
-// The same rows fetched with hand-written SQLite statements prepared once.
+// One of the client's statements as the engine translates it: SQLite text whose placeholders take
+// the statement's literals; `group` is the index of the literal that carries the subject group.
+struct Translation {
+    QByteArray sql;
+    QList<Binding> bindings;
+    QStringList literals;
+    int group = -1;
+};
+
+// Translates statement(sentinel) and finds the literal the sentinel group went into.
+Translation translated(const Catalog& catalog, const std::function<QString(qint64)>& statement) {
+    constexpr qint64 kSentinel = 987654321;
+    const TokenizedBatch batch = tokenize(statement(kSentinel));
+    QString error;
+    const std::unique_ptr<Program> program = translate(batch, catalog, &error);
+    if (!program || program->statements.size() != 1 || program->statements[0]->type != Statement::Query)
+        qFatal("translation: %s", qPrintable(error));
+    const SqlText& text = program->statements[0]->text;
+    return {text.sql.toUtf8(), text.bindings, batch.literals,
+            int(batch.literals.indexOf(QString::number(kSentinel)))};
+}
+
+// Binds the literals as the engine's interpreter does.
+void bindLiterals(sqlite3_stmt* st, const Translation& t, const QStringList& literals) {
+    sqlite3_reset(st);
+    for (int i = 0; i < t.bindings.size(); ++i) {
+        const Binding& b = t.bindings[i];
+        const QString& literal = literals[b.literal];
+        if (b.literalKind == Kind::Text) {
+            const QByteArray utf8 = literal.toUtf8();
+            sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else if (b.literalKind == Kind::Int) {
+            sqlite3_bind_int64(st, i + 1, b.negate ? -literal.toLongLong() : literal.toLongLong());
+        } else {
+            sqlite3_bind_double(st, i + 1, b.negate ? -literal.toDouble() : literal.toDouble());
+        }
+    }
+}
+
+// The same rows fetched with the engine's own SQLite translations of the same statements, prepared
+// once: what is left is the cost of tokenizing, looking up the cached translation and the interpreter.
 void BM_CourseListRawSqlite(benchmark::State& state) {
     Fixture& f = fixture();
-    sqlite3* db = f.engine->handle();
-    sqlite3_stmt *list = nullptr, *teachers = nullptr, *rooms = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT RSUBJ_SERNO,SUBJECT_GROUP, DEPYR_CODE, SUBJECT_ID,MUST,DEPARTMENT,YEAR,SEMESTER,"
-        "SUBJ_MODE,\"LIMIT\",S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,WORK_PLACE,NOTE,"
-        "EP_FIELD,SEME_ENG,ifnull(program_id,-1),ifnull(SUBJECT_SYSNO,-1),PRE_DEPYRCODE,IsEval,status,"
-        "IsExpand,ifnull(FromYear,0),ifnull(FromDEP,''),ifnull(salarygroup,0),ifnull(evalgroup,0),"
-        "CRS_DEPYR_CODE,Term_id,TERM,SUBJECT_ID_SEC,rule_rel,SUBJ_KIND FROM VELM_DBASE.SEMESUBJECT "
-        "where DEPARTMENT=?1 and YEAR=?2 and SEMESTER=?3 ORDER BY substr(WORK_PLACE,1,1) DESC,"
-        "substr(WORK_PLACE,2,100),subject_id",
-        -1, &list, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "select a.TCHER_NO, a.TCHER_NAME, b.TCHER_CNAME from VELM_DBASE.SEMETEACHER a left join "
-        "VELM_DBASE.DN_tcher_mnger b on (a.tcher_no=b.tcher_no) where a.SUBJECT_GROUP=?1 order by seq",
-        -1, &teachers, nullptr);
-    sqlite3_prepare_v2(
-        db,
-        "select room_id_no, classroom, weekday, classno, location from VELM_DBASE.SEMECLASSROOM where "
-        "SUBJECT_GROUP=?1 order by room_id_no,weekday,classno",
-        -1, &rooms, nullptr);
-    const QByteArray dep = f.department.toUtf8();
+    sqlite3* db = RawHandle(*f.engine);
+    Catalog catalog;
+    QString error;
+    if (!catalog.load(db, Engine::databaseNames(), &error)) qFatal("catalog: %s", qPrintable(error));
+    const QString listText = f.listQuery();
+    const Translation list = translated(catalog, [&](qint64) { return listText; });
+    const Translation teachers = translated(catalog, [](qint64 g) { return dudodu::OfferingTeachersSql(g); });
+    const Translation rooms = translated(catalog, [](qint64 g) { return dudodu::OfferingRoomsSql(g); });
+    if (teachers.group < 0 || rooms.group < 0) qFatal("no group literal in the offering statements");
+    sqlite3_stmt *listStmt = nullptr, *teachersStmt = nullptr, *roomsStmt = nullptr;
+    for (const auto& [t, st] :
+         {std::pair{&list, &listStmt}, {&teachers, &teachersStmt}, {&rooms, &roomsStmt}})
+        if (sqlite3_prepare_v2(db, t->sql.constData(), int(t->sql.size()), st, nullptr) != SQLITE_OK)
+            qFatal("prepare: %s", sqlite3_errmsg(db));
     auto drain = [](sqlite3_stmt* st) {
         int n = 0;
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -96,27 +123,28 @@ void BM_CourseListRawSqlite(benchmark::State& state) {
         sqlite3_reset(st);
         return n;
     };
+    QStringList teacherLiterals = teachers.literals;
+    QStringList roomLiterals = rooms.literals;
     for (auto _ : state) {
-        sqlite3_bind_text(list, 1, dep.constData(), -1, SQLITE_STATIC);
-        sqlite3_bind_int(list, 2, f.year);
-        sqlite3_bind_int(list, 3, f.semester);
+        bindLiterals(listStmt, list, list.literals);
         QList<qint64> groups;
-        while (sqlite3_step(list) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(list); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(list, i));
-            groups << sqlite3_column_int64(list, 1);
+        while (sqlite3_step(listStmt) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(listStmt); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(listStmt, i));
+            groups << sqlite3_column_int64(listStmt, 1);
         }
-        sqlite3_reset(list);
+        sqlite3_reset(listStmt);
         for (qint64 g : groups) {
-            sqlite3_bind_int64(teachers, 1, g);
-            drain(teachers);
-            sqlite3_bind_int64(rooms, 1, g);
-            drain(rooms);
+            teacherLiterals[teachers.group] = roomLiterals[rooms.group] = QString::number(g);
+            bindLiterals(teachersStmt, teachers, teacherLiterals);
+            drain(teachersStmt);
+            bindLiterals(roomsStmt, rooms, roomLiterals);
+            drain(roomsStmt);
         }
     }
-    sqlite3_finalize(list);
-    sqlite3_finalize(teachers);
-    sqlite3_finalize(rooms);
+    sqlite3_finalize(listStmt);
+    sqlite3_finalize(teachersStmt);
+    sqlite3_finalize(roomsStmt);
     state.counters["offerings"] = f.offerings;
 }
 

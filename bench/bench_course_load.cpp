@@ -12,14 +12,17 @@
 #include "BenchDemo.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
+#include "base/ScriptedDialogs.h"
 #include "common/Helpers.h"
 #include "common/HtmlGrid.h"
-#include "common/ScriptedDialogs.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
+#include "db/RecordingConnection.h"
 #include "db/TlsConnection.h"
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
+#include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
 
 #include <QApplication>
@@ -36,31 +39,6 @@
 using namespace dudodu;
 
 namespace {
-
-// Passes everything to the real connection and counts the batches sent.
-class TCountingConnection : public TConnection {
-  public:
-    explicit TCountingConnection(std::unique_ptr<TConnection> inner) : m_inner(std::move(inner)) {
-        connect(m_inner.get(), &TConnection::loginVerdict, this, &TConnection::loginVerdict);
-        connect(m_inner.get(), &TConnection::activeChanged, this, &TConnection::activeChanged);
-    }
-    void open(const QString& user, const QString& password) override {
-        m_inner->open(user, password);
-        setLastError(m_inner->lastError());
-    }
-    void close() override { m_inner->close(); }
-    bool isActive() const override { return m_inner->isActive(); }
-    TBatchReply execute(const QString& batch) override {
-        ++batches;
-        return m_inner->execute(batch);
-    }
-    QString serverAddress() const override { return m_inner->serverAddress(); }
-
-    int batches = 0;
-
-  private:
-    std::unique_ptr<TConnection> m_inner;
-};
 
 using bench::Department;
 
@@ -176,8 +154,9 @@ struct Figures {
 // Logs the office in on a window over connection, then loads the department `loads` times.
 Figures measure(std::unique_ptr<TConnection> connection, const Department& d, int loads,
                 const TScopedScriptedDialogs& dialogs) {
-    auto counting = std::make_unique<TCountingConnection>(std::move(connection));
-    TCountingConnection* counter = counting.get();
+    // The recording connection counts the statements a load sends.
+    auto counting = std::make_unique<TRecordingConnection>(std::move(connection));
+    TRecordingConnection* counter = counting.get();
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
     TfrmLOGIN login(dm, main);
@@ -194,30 +173,30 @@ Figures measure(std::unique_ptr<TConnection> connection, const Department& d, in
     main.btCONNECTClick(); // the first press connects and reads the design year
     if (!dm.DBCON().isActive()) qFatal("office login refused");
     dialogs->clear(); // the connect phase's notice
-    QComboBox* departments = main.cbLoginDepID;
+    QComboBox* departments = main.findChild<QComboBox*>(QStringLiteral("cbLoginDepID"));
     int index = -1;
     for (int i = 0; i < departments->count() && index < 0; ++i)
         if (ComboItemCode(departments, i) == d.code) index = i;
     if (index < 0) qFatal("department %s not listed", qPrintable(d.code));
     departments->setCurrentIndex(index);
-    main.edSYEAR->setText(QString::number(d.year));
-    main.edSEME->setText(QString::number(d.semester));
-    main.edcrsyear->setText(QString::number(d.year));
+    main.findChild<QLineEdit*>(QStringLiteral("edSYEAR"))->setText(QString::number(d.year));
+    main.findChild<QLineEdit*>(QStringLiteral("edSEME"))->setText(QString::number(d.semester));
+    main.findChild<QLineEdit*>(QStringLiteral("edcrsyear"))->setText(QString::number(d.year));
 
     QList<double> times;
     Figures figures;
     for (int i = 0; i < loads; ++i) {
-        const int before = counter->batches;
+        const int before = int(counter->batches().size());
         QElapsedTimer clock;
         clock.start();
         if (!main.LoadCourseList()) qFatal("load refused");
         QApplication::processEvents(); // the grid is drawn before the load counts as done
         times << double(clock.nsecsElapsed()) / 1e6;
-        figures.statements = counter->batches - before;
+        figures.statements = int(counter->batches().size()) - before;
     }
     if (!dialogs->shown().isEmpty())
         qFatal("unexpected message: %s", qPrintable(dialogs->last().message.text));
-    figures.rows = main.SG2->RowCount() - 1;
+    figures.rows = main.CourseGrid().RowCount() - 1;
     std::sort(times.begin(), times.end());
     figures.median = times[times.size() / 2];
     figures.fastest = times.first();
@@ -283,7 +262,7 @@ int main(int argc, char** argv) {
             QString error;
             auto engine = engine::Engine::open(folder, &error);
             if (!engine) qFatal("open: %s", qPrintable(error));
-            resizeDepartment(engine->handle(), d, n);
+            resizeDepartment(engine::RawHandle(*engine), d, n);
         }
         run("resized", n);
     }

@@ -1,6 +1,6 @@
 // Time to create the demo database (Engine::create + generation) and the size of its four files.
 // Run: build-*/bench/bench_demo   (the argument is the scale in percent; 100 = the client's default)
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
 
 #include <QDir>
@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-using namespace dudodu::engine;
+using namespace dudodu::demo;
+using dudodu::engine::Engine;
 
 static void BM_CreateDemoDatabase(benchmark::State& state) {
     QTemporaryDir dir;

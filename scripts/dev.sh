@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   scripts/dev.sh run    installs what is missing, builds, and starts on the demo database
-#   scripts/dev.sh test   installs what is missing, builds, and runs every test
+#   scripts/dev.sh test   installs what is missing, checks the formatting, builds, and runs every test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -9,7 +9,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgl-dev libsqlite3-dev libssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev openssl unixodbc-dev tdsodbc clang libclang-rt-14-dev)
+  zlib1g-dev openssl unixodbc-dev tdsodbc clang libclang-rt-14-dev clang-format)
 RUN_PACKAGES=(fonts-noto-cjk qt6-qpa-plugins)
 
 ensure_packages() {
@@ -23,6 +23,35 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Fails, listing them, when C++ sources of the project (src/, tests/, bench/) are not formatted as
+# the root .clang-format says. In a git checkout the tracked and the new (not ignored) files count.
+check_format() {
+    if ! command -v clang-format >/dev/null; then
+        echo "clang-format is missing (Debian package clang-format)." >&2
+        return 1
+    fi
+    local files=() f
+    if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        while IFS= read -r -d '' f; do
+            if [ -f "$f" ]; then files+=("$f"); fi # tracked files deleted in the work tree drop out
+        done < <(git -C "$ROOT" ls-files -z --cached --others --exclude-standard -- \
+            'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' | sort -zu)
+    else
+        while IFS= read -r -d '' f; do
+            files+=("$f")
+        done < <(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+    fi
+    [ ${#files[@]} -eq 0 ] && return 0
+    local unformatted
+    unformatted=$(printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "$JOBS" sh -c \
+        'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' sh | sort)
+    [ -z "$unformatted" ] && return 0
+    echo "Not formatted as .clang-format says:" >&2
+    sed 's/^/  /' <<<"$unformatted" >&2
+    echo "Run 'cmake --build build --target format' to format them." >&2
+    return 1
 }
 
 configure_build() { # dir, extra cmake args...
@@ -42,6 +71,7 @@ run)
     ;;
 test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+    check_format || exit 1
     configure_build build
     cmake --build build -j"$JOBS"
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$JOBS")

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "common/Dialogs.h"
 #include "common/Helpers.h"
 #include "db/Connection.h"
 
@@ -8,6 +9,7 @@ namespace dudodu {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(TConnection::applicationName());
     setApplicationVersion(TConnection::applicationVersion());
+    SetDialogs(std::make_unique<TQtDialogs>());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "app/ConnectionChoice.h"
 
-#include "engine/DemoData.h"
+#include "app/Settings.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace dudodu {
 std::optional<TConnectionChoice> ChooseConnection(const QString& commandLine, const QSettings& settings,
                                                   const QString& demoFolder, QString* error) {
     QString text = commandLine.trimmed();
-    if (text.isEmpty()) text = settings.value(QLatin1String(kServerSettingKey)).toString().trimmed();
+    if (text.isEmpty()) text = ReadSetting(settings, settings::kServer);
     if (text.isEmpty()) {
         TConnectionChoice choice;
         choice.setting.kind = TConnectionSetting::Kind::Embedded;
@@ -24,7 +25,7 @@ std::optional<TConnectionChoice> ChooseConnection(const QString& commandLine, co
     auto setting = parseConnectionSetting(text, error);
     if (!setting) return std::nullopt;
     if (setting->kind == TConnectionSetting::Kind::Tls && setting->caFile.isEmpty()) {
-        const QString ca = settings.value(QLatin1String(kServerCaSettingKey)).toString().trimmed();
+        const QString ca = ReadSetting(settings, settings::kServerCa);
         if (!ca.isEmpty()) setting->caFile = QFileInfo(ca).absoluteFilePath();
     }
     return TConnectionChoice{*setting, false};
@@ -44,9 +45,9 @@ bool EnsureDemoDatabase(const QString& folder, const std::function<void(double, 
         *error = QStringLiteral("Cannot create the folder %1.").arg(QFileInfo(folder).absolutePath());
         return false;
     }
-    engine::DemoOptions options;
+    demo::DemoOptions options;
     options.progress = progress;
-    return engine::createDemoDatabase(folder, options, error);
+    return demo::createDemoDatabase(folder, options, error);
 }
 
 bool CheckDatabaseFolder(const QString& folder, QString* error) {

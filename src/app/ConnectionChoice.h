@@ -17,12 +17,6 @@ struct TConnectionChoice {
     bool demo = false; // the default demo database, to be created when missing
 };
 
-// The settings item naming the server.
-inline constexpr char kServerSettingKey[] = "server";
-// The settings item naming the PEM certificate a tls:// server is trusted by (instead of the system
-// CAs), unless the server setting names one itself with "?ca=FILE".
-inline constexpr char kServerCaSettingKey[] = "server_ca";
-
 // commandLine is the --server value (empty when not given).
 std::optional<TConnectionChoice> ChooseConnection(const QString& commandLine, const QSettings& settings,
                                                   const QString& demoFolder, QString* error);

@@ -1,11 +1,13 @@
 #include "app/LoginForm.h"
 
 #include "app/UpdateProgForm.h"
+#include "base/Errors.h"
 #include "common/Helpers.h"
-#include "common/SqlText.h"
+#include "common/Widgets.h"
 #include "db/DataModule.h"
-#include "db/Errors.h"
+#include "db/SqlText.h"
 #include "forms/main/KursplanForm.h"
+#include "model/LoginSql.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,13 +30,8 @@ const QString kCurriculumOffice = QStringLiteral("課務組");
 const QString kProgrammer = QStringLiteral("程式設計員");
 const QString kSystemUser = QStringLiteral("課務系統使用人員");
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* panelLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
+    auto* label = Named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     return label;
@@ -43,10 +40,7 @@ QLabel* panelLabel(QWidget* parent, const char* name, const QString& text) {
 // Runs sql on query1 and returns the open dataset.
 TQueryDataSet& OpenQuery(TDM& dm, const QString& sql) {
     TQueryDataSet& query = dm.query1();
-    query.close();
-    query.clearSQL();
-    query.addSQL(sql);
-    query.open();
+    query.openSQL(sql);
     return query;
 }
 
@@ -70,11 +64,11 @@ void TfrmLOGIN::createControls() {
     resize(620, 420);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    paBOARD = named(new QWidget(this), "paBOARD");
+    paBOARD = Named(new QWidget(this), "paBOARD");
     outer->addWidget(paBOARD);
 
     // The entry box keeps its design size and is placed in the middle of the board by centreEntry.
-    paENTRY = named(new QFrame(paBOARD), "paENTRY");
+    paENTRY = Named(new QFrame(paBOARD), "paENTRY");
     static_cast<QFrame*>(paENTRY)->setFrameShape(QFrame::Panel);
     static_cast<QFrame*>(paENTRY)->setFrameShadow(QFrame::Raised);
     paENTRY->setFixedSize(420, 300);
@@ -87,10 +81,10 @@ void TfrmLOGIN::createControls() {
     paOFFICE = panelLabel(paENTRY, "paOFFICE", QStringLiteral("業管單位：教務處課務組"));
     paDEVELOPER = panelLabel(paENTRY, "paDEVELOPER", kDeveloper);
 
-    edUSERNAME = named(new QLineEdit(paENTRY), "edUSERNAME");
+    edUSERNAME = Named(new QLineEdit(paENTRY), "edUSERNAME");
     edUSERNAME->setMaxLength(20);
-    lbMAILDOMAIN = named(new QLabel(kMailDomain, paENTRY), "lbMAILDOMAIN");
-    edPASSWORD = named(new QLineEdit(paENTRY), "edPASSWORD");
+    lbMAILDOMAIN = Named(new QLabel(kMailDomain, paENTRY), "lbMAILDOMAIN");
+    edPASSWORD = Named(new QLineEdit(paENTRY), "edPASSWORD");
     edPASSWORD->setMaxLength(20);
     edPASSWORD->setEchoMode(QLineEdit::Password);
 
@@ -101,9 +95,9 @@ void TfrmLOGIN::createControls() {
     fields->addWidget(new QLabel(QStringLiteral("密碼"), paENTRY), 1, 0);
     fields->addWidget(edPASSWORD, 1, 1);
 
-    bbLOGIN = named(new QPushButton(QStringLiteral("登錄"), paENTRY), "bbLOGIN");
+    bbLOGIN = Named(new QPushButton(QStringLiteral("登錄"), paENTRY), "bbLOGIN");
     bbLOGIN->setDefault(true);
-    bbCANCEL = named(new QPushButton(QStringLiteral("離開"), paENTRY), "bbCANCEL");
+    bbCANCEL = Named(new QPushButton(QStringLiteral("離開"), paENTRY), "bbCANCEL");
     bbCANCEL->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -147,9 +141,7 @@ void TfrmLOGIN::resizeEvent(QResizeEvent* event) {
 }
 
 QString TfrmLOGIN::configItem(const QString& item) {
-    TQueryDataSet& query = OpenQuery(
-        m_dm, QStringLiteral("SELECT ITEM_VALUE FROM VELM_DBASE..SUBJSELE_CONFIG WHERE ITEM_NAME=") +
-                  SqlQuote(item));
+    TQueryDataSet& query = OpenQuery(m_dm, ConfigItemSql(item));
     const QString value = query.field(0).asString();
     query.close();
     return value;
@@ -202,22 +194,20 @@ void TfrmLOGIN::bbLOGINClick() {
     }
 
     const QString designYear = configItem(QStringLiteral("課程設計學年"));
-    TQueryDataSet& user = OpenQuery(
-        m_dm, QStringLiteral("select ident from VELMCC_DB..user_data where u_id=") + SqlQuote(account));
+    TQueryDataSet& user = OpenQuery(m_dm, UserIdentSql(account));
     const int ident = user.recordCount() > 0 ? user.fieldByName(QStringLiteral("ident")).asInteger() : 0;
     user.close();
 
-    TQueryDataSet& roles =
-        OpenQuery(m_dm, QStringLiteral("exec VELMCC_DB..velm_role_query 0,") + SqlNumber(ident));
+    TQueryDataSet& roles = OpenQuery(m_dm, RoleQuerySql(ident));
     const QString role =
         roles.recordCount() > 0 ? roles.fieldByName(QStringLiteral("role_name")).asString() : QString();
     roles.close();
-    m_main.FIsCurriculumOffice = false;
+    m_main.LoginStateRef().FIsCurriculumOffice = false;
 
     if (role == kCurriculumOffice || role == kProgrammer || role == kSystemUser) {
-        m_main.FIsCurriculumOffice = role != kSystemUser;
-        m_main.FLoginUserId = account;
-        if (m_main.FIsCurriculumOffice)
+        m_main.LoginStateRef().FIsCurriculumOffice = role != kSystemUser;
+        m_main.LoginStateRef().FLoginUserId = account;
+        if (m_main.LoginStateRef().FIsCurriculumOffice)
             loginCurriculumOffice();
         else
             loginSystemUser(designYear, ident);
@@ -227,13 +217,10 @@ void TfrmLOGIN::bbLOGINClick() {
 }
 
 void TfrmLOGIN::loginCurriculumOffice() {
-    LoadComboFromSQL(
-        m_main.cbLoginDepID, m_dm.query1(),
-        QStringLiteral("SELECT CLASS_ID+':'+NAME,CLASS_ID FROM VELM_DBASE..SUB_CLASS where DEP_LEVEL "
-                       "in (10,11,20,21) ORDER BY CLASS_ID"));
-    m_main.cbLoginDepID->setCurrentIndex(m_main.cbLoginDepID->count() > 0 ? 0 : -1);
-    m_main.edDEP_ID->setText(m_main.CurrentDepCode());
-    m_main.cbLoginDepID->setEnabled(true);
+    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), OfficeDepartmentsSql());
+    m_main.LoginDepartmentList()->setCurrentIndex(m_main.LoginDepartmentList()->count() > 0 ? 0 : -1);
+    m_main.DepartmentCodeBox()->setText(m_main.CurrentDepCode());
+    m_main.LoginDepartmentList()->setEnabled(true);
     done(mrYes);
 }
 
@@ -241,8 +228,7 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
     bool isNumber = false;
     const int year = designYear.toInt(&isNumber);
     if (!isNumber) throw TAppError(QStringLiteral("課程設計學年設定有誤: ") + designYear);
-    TQueryDataSet& grants = OpenQuery(m_dm, QStringLiteral("exec velmcc_db..velm_role_depyear 0,") +
-                                                SqlNumber(year) + QLatin1Char(',') + SqlNumber(ident));
+    TQueryDataSet& grants = OpenQuery(m_dm, GrantedDepYearsSql(year, ident));
     if (grants.recordCount() == 0) {
         grants.close();
         MsgBox(QStringLiteral("無使用開課程式之權限。"), kErrorCaption);
@@ -260,28 +246,19 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
         list += SqlQuote(code);
     }
     grants.close();
-    m_main.FEditableDeps = list;
-    LoadComboFromSQL(
-        m_main.cbLoginDepID, m_dm.query1(),
-        QStringLiteral("SELECT CLASS_ID+':'+NAME,CLASS_ID FROM VELM_DBASE..SUB_CLASS  where DEP_LEVEL "
-                       "in (10,11,20,21) and CLASS_ID in (") +
-            list + QStringLiteral(")") + QStringLiteral(" ORDER BY CLASS_ID"));
-    m_main.cbLoginDepID->setCurrentIndex(m_main.cbLoginDepID->count() > 0 ? 0 : -1);
+    m_main.LoginStateRef().FEditableDeps = list;
+    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), GrantedDepartmentsSql(list));
+    m_main.LoginDepartmentList()->setCurrentIndex(m_main.LoginDepartmentList()->count() > 0 ? 0 : -1);
     m_main.cbLoginDepIDChange();
     done(mrYes);
 }
 
 void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
-    LoadComboFromSQL(
-        m_main.cbLoginDepID, m_dm.query1(),
-        QStringLiteral("SELECT CLASS_ID+':'+NAME,CLASS_ID FROM VELM_DBASE..SUB_CLASS where DEP_LEVEL "
-                       "in (10,11,20) ORDER BY CLASS_ID"));
-    m_main.FIsCurriculumOffice = false;
-    m_main.cbLoginDepID->setEnabled(false);
+    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), DepartmentListSql());
+    m_main.LoginStateRef().FIsCurriculumOffice = false;
+    m_main.LoginDepartmentList()->setEnabled(false);
 
-    TQueryDataSet& department = OpenQuery(
-        m_dm, QStringLiteral("select CLASS_ID, LOCATION from VELM_DBASE..sub_class where CLASS_ID=") +
-                  SqlQuote(account));
+    TQueryDataSet& department = OpenQuery(m_dm, DepartmentAccountSql(account));
     const bool exists = department.recordCount() > 0;
     department.close();
     if (!exists) {
@@ -290,11 +267,11 @@ void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
         done(mrNo);
         return;
     }
-    m_main.FLoginUserId = account;
-    m_main.edDEP_ID->setText(account);
-    for (int i = 0; i < m_main.cbLoginDepID->count(); ++i) {
-        if (ComboItemCode(m_main.cbLoginDepID, i) == account) {
-            m_main.cbLoginDepID->setCurrentIndex(i);
+    m_main.LoginStateRef().FLoginUserId = account;
+    m_main.DepartmentCodeBox()->setText(account);
+    for (int i = 0; i < m_main.LoginDepartmentList()->count(); ++i) {
+        if (ComboItemCode(m_main.LoginDepartmentList(), i) == account) {
+            m_main.LoginDepartmentList()->setCurrentIndex(i);
             done(mrYes);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/ConnectionChoice.h"
+#include "app/Settings.h"
 #include "common/Helpers.h"
 
 #include <QCommandLineParser>
@@ -61,7 +62,7 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmBelong = std::make_unique<TfrmBelong>();
     windows->frmCrs = std::make_unique<TfrmCrs>();
     windows->Formfeatures = std::make_unique<TFormfeatures>();
-    windows->frmKURSPLAN->OpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
+    windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
         QDialog* picker = w->Formfeatures.get();
         if (kind == TfrmKURSPLAN::TPicker::Belong) picker = w->frmBelong.get();
         if (kind == TfrmKURSPLAN::TPicker::SyllabusUnit) picker = w->frmCrs.get();
@@ -89,7 +90,7 @@ int RunClient(TApplication& app) {
         QStringLiteral("update-url"),
         QStringLiteral(
             "Where the updater is published (an address ending in \"/\"); else the \"%1\" setting.")
-            .arg(QLatin1String(kUpdateUrlSettingKey)),
+            .arg(QLatin1String(settings::kUpdateUrl.key)),
         QStringLiteral("URL"));
     parser.addOption(serverOption);
     parser.addOption(screenshotOption);
@@ -97,8 +98,8 @@ int RunClient(TApplication& app) {
     parser.addOption(updateUrlOption);
     parser.process(app);
 
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("dudodu"),
-                             QStringLiteral("dudodu"));
+    const auto store = OpenClientSettings();
+    const QSettings& settings = *store;
     QString error;
     const auto choice = ChooseConnection(parser.value(serverOption), settings, DefaultDemoFolder(), &error);
     if (!choice) return startFailed(error);
@@ -119,7 +120,7 @@ int RunClient(TApplication& app) {
     const auto windows = CreateWindows(std::move(connection));
     windows->frmLOGIN->FUpdateBaseUrl = parser.isSet(updateUrlOption)
                                             ? parser.value(updateUrlOption)
-                                            : settings.value(QLatin1String(kUpdateUrlSettingKey)).toString();
+                                            : ReadSetting(settings, settings::kUpdateUrl);
     windows->frmKURSPLAN->show();
 
     if (parser.isSet(screenshotOption)) {

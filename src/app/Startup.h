@@ -30,9 +30,6 @@ struct TWindows {
     std::unique_ptr<TFormfeatures> Formfeatures;
 };
 
-// The settings item holding the update base URL (an address ending in "/").
-inline constexpr char kUpdateUrlSettingKey[] = "updateUrl";
-
 std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection);
 
 // The whole program after the application object exists: options, the database choice (creating

@@ -10,11 +10,6 @@ namespace dudodu {
 
 namespace {
 
-std::unique_ptr<TDialogs>& installed() {
-    static std::unique_ptr<TDialogs> dialogs;
-    return dialogs;
-}
-
 QMessageBox::StandardButton standardButton(TMsgButton button) {
     switch (button) {
     case TMsgButton::Ok:
@@ -84,31 +79,6 @@ void TQtDialogs::openUrl(const QUrl& url) {
 
 void TQtDialogs::startProgram(const QString& program, const QStringList& arguments) {
     QProcess::startDetached(program, arguments);
-}
-
-TDialogs& Dialogs() {
-    auto& dialogs = installed();
-    if (!dialogs) dialogs = std::make_unique<TQtDialogs>();
-    return *dialogs;
-}
-
-std::unique_ptr<TDialogs> SetDialogs(std::unique_ptr<TDialogs> dialogs) {
-    std::swap(installed(), dialogs);
-    return dialogs;
-}
-
-QString AnswerWord(TMsgButton button) {
-    switch (button) {
-    case TMsgButton::Ok:
-        return QStringLiteral("OK");
-    case TMsgButton::Cancel:
-        return QStringLiteral("CANCEL");
-    case TMsgButton::Yes:
-        return QStringLiteral("YES");
-    case TMsgButton::No:
-        return QStringLiteral("NO");
-    }
-    return QStringLiteral("OK");
 }
 
 } // namespace dudodu

@@ -4,6 +4,8 @@
 // row 0 is the title row, data rows start at 1.
 #pragma once
 
+#include "model/GridObject.h"
+
 #include <QTableView>
 #include <memory>
 #include <vector>
@@ -11,12 +13,6 @@
 class QStandardItemModel;
 
 namespace dudodu {
-
-// Base of what a grid row can own.
-class TGridObject {
-  public:
-    virtual ~TGridObject() = default;
-};
 
 class THtmlGrid : public QTableView {
     Q_OBJECT

@@ -59,13 +59,14 @@ inline void FreeNodeObjects(QComboBox* combo) {
     FreeComboObjects(combo);
 }
 
-// Makes target's items a copy of source's items, sharing their units.
+// Makes target's items a copy of source's items, sharing their units; none is selected.
 inline void CopyNodeItems(const QComboBox* source, QComboBox* target) {
     FreeNodeObjects(target);
-    target->clear();
-    for (int i = 0; i < source->count(); ++i)
-        AddNodeItem(target, source->itemText(i), source->itemData(i, kNodeDataRole).value<TNodedataPtr>(),
-                    ComboItemCode(source, i));
+    RefillCombo(target, [&] {
+        for (int i = 0; i < source->count(); ++i)
+            AddNodeItem(target, source->itemText(i), source->itemData(i, kNodeDataRole).value<TNodedataPtr>(),
+                        ComboItemCode(source, i));
+    });
 }
 
 } // namespace dudodu

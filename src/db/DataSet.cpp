@@ -1,7 +1,7 @@
 #include "db/DataSet.h"
 
+#include "base/Errors.h"
 #include "db/Connection.h"
-#include "db/Errors.h"
 
 #include <QLocale>
 #include <cmath>
@@ -127,6 +127,12 @@ void TQueryDataSet::addSQL(const QString& line) {
 void TQueryDataSet::setSQL(const QString& text) {
     close();
     m_sql = QStringList{text};
+}
+
+void TQueryDataSet::openSQL(const QString& text) {
+    close();
+    setSQL(text);
+    open();
 }
 
 void TQueryDataSet::open() {

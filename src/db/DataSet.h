@@ -97,6 +97,8 @@ class TQueryDataSet : public TDataSet {
     // Runs the batch and fetches all rows of its first row set. Raises TDBError with the server's
     // text when the batch fails; the dataset is then closed.
     void open();
+    // Close, set the statement text, open: the one way to run a new query on a shared dataset.
+    void openSQL(const QString& text);
     // Runs a batch that returns no rows. Raises TDBError with the server's text when it fails.
     void execSQL();
     qint64 rowsAffected() const { return m_rowsAffected; }

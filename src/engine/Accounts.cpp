@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 #include <sqlite3.h>
 
-namespace dudodu::engine::accounts {
+namespace dudodu::engine {
 namespace {
 
 constexpr int kIterations = 20000; // a login stays well below 100 ms
@@ -41,7 +41,7 @@ struct Statement {
 
 } // namespace
 
-bool setPassword(sqlite3* db, const QString& user, const QString& password, QString* error) {
+bool AccountStore::setPassword(const QString& user, const QString& password, QString* error) {
     if (user.trimmed().isEmpty()) {
         if (error) *error = QStringLiteral("account name is empty");
         return false;
@@ -55,7 +55,7 @@ bool setPassword(sqlite3* db, const QString& user, const QString& password, QStr
         "INSERT INTO VELMCC_DB.account_password (u_id, salt, hash, iterations) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (u_id) DO UPDATE SET salt = excluded.salt, hash = excluded.hash, "
         "iterations = excluded.iterations";
-    int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, sql, -1, &s.stmt, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray name = user.toUtf8();
         sqlite3_bind_text(s.stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -65,19 +65,19 @@ bool setPassword(sqlite3* db, const QString& user, const QString& password, QStr
         rc = sqlite3_step(s.stmt);
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+        if (error) *error = QString::fromUtf8(sqlite3_errmsg(m_db));
         return false;
     }
     return true;
 }
 
-bool verifyPassword(sqlite3* db, const QString& user, const QString& password) {
+bool AccountStore::verifyPassword(const QString& user, const QString& password) {
     Statement s;
     // Folders made before accounts could be disabled lack the column: their accounts are enabled.
     if (sqlite3_prepare_v2(
-            db, "SELECT salt, hash, iterations, disabled FROM VELMCC_DB.account_password WHERE u_id = ?1", -1,
-            &s.stmt, nullptr) != SQLITE_OK &&
-        sqlite3_prepare_v2(db,
+            m_db, "SELECT salt, hash, iterations, disabled FROM VELMCC_DB.account_password WHERE u_id = ?1",
+            -1, &s.stmt, nullptr) != SQLITE_OK &&
+        sqlite3_prepare_v2(m_db,
                            "SELECT salt, hash, iterations, 0 FROM VELMCC_DB.account_password WHERE u_id = ?1",
                            -1, &s.stmt, nullptr) != SQLITE_OK)
         return false;
@@ -97,9 +97,9 @@ bool verifyPassword(sqlite3* db, const QString& user, const QString& password) {
     return matches && !disabled;
 }
 
-bool exists(sqlite3* db, const QString& user) {
+bool AccountStore::exists(const QString& user) {
     Statement s;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM VELMCC_DB.account_password WHERE u_id = ?1", -1, &s.stmt,
+    if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM VELMCC_DB.account_password WHERE u_id = ?1", -1, &s.stmt,
                            nullptr) != SQLITE_OK)
         return false;
     const QByteArray name = user.toUtf8();
@@ -107,21 +107,21 @@ bool exists(sqlite3* db, const QString& user) {
     return sqlite3_step(s.stmt) == SQLITE_ROW;
 }
 
-bool setDisabled(sqlite3* db, const QString& user, bool disabled, QString* error) {
+bool AccountStore::setDisabled(const QString& user, bool disabled, QString* error) {
     {
         Statement probe;
-        if (sqlite3_prepare_v2(db, "SELECT disabled FROM VELMCC_DB.account_password LIMIT 0", -1, &probe.stmt,
-                               nullptr) != SQLITE_OK &&
+        if (sqlite3_prepare_v2(m_db, "SELECT disabled FROM VELMCC_DB.account_password LIMIT 0", -1,
+                               &probe.stmt, nullptr) != SQLITE_OK &&
             sqlite3_exec(
-                db, "ALTER TABLE VELMCC_DB.account_password ADD COLUMN disabled INTEGER NOT NULL DEFAULT 0",
+                m_db, "ALTER TABLE VELMCC_DB.account_password ADD COLUMN disabled INTEGER NOT NULL DEFAULT 0",
                 nullptr, nullptr, nullptr) != SQLITE_OK) {
-            if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+            if (error) *error = QString::fromUtf8(sqlite3_errmsg(m_db));
             return false;
         }
     }
     Statement s;
-    int rc = sqlite3_prepare_v2(db, "UPDATE VELMCC_DB.account_password SET disabled = ?2 WHERE u_id = ?1", -1,
-                                &s.stmt, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, "UPDATE VELMCC_DB.account_password SET disabled = ?2 WHERE u_id = ?1",
+                                -1, &s.stmt, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray name = user.toUtf8();
         sqlite3_bind_text(s.stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -129,14 +129,14 @@ bool setDisabled(sqlite3* db, const QString& user, bool disabled, QString* error
         rc = sqlite3_step(s.stmt);
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));
+        if (error) *error = QString::fromUtf8(sqlite3_errmsg(m_db));
         return false;
     }
-    if (sqlite3_changes(db) == 0) {
+    if (sqlite3_changes(m_db) == 0) {
         if (error) *error = QStringLiteral("there is no account %1").arg(user);
         return false;
     }
     return true;
 }
 
-} // namespace dudodu::engine::accounts
+} // namespace dudodu::engine

@@ -2,6 +2,7 @@
 
 #include "engine/Accounts.h"
 #include "engine/Catalog.h"
+#include "engine/EngineInternal.h"
 #include "engine/Interpreter.h"
 #include "engine/Schema.h"
 #include "engine/SqlFunctions.h"
@@ -46,6 +47,7 @@ struct Engine::Impl {
     Catalog catalog;
     Clock clock;
     QHash<QString, std::shared_ptr<Program>> cache;
+    std::unique_ptr<AccountStore> accounts; // made once the connection is open
 
     ~Impl() {
         cache.clear(); // finalises the prepared statements before the connection closes
@@ -145,7 +147,9 @@ QString Engine::fileName(const QString& database) {
     return database + QStringLiteral(".sqlite");
 }
 
-Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {
+    d->accounts.reset(new AccountStore(d->db));
+}
 Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::open(const QString& dir, QString* error) {
@@ -207,12 +211,17 @@ BatchResult Engine::execute(const QString& batch) {
 }
 
 bool Engine::verifyAccount(const QString& user, const QString& password) {
-    return accounts::verifyPassword(d->db, user, password);
+    return d->accounts->verifyPassword(user, password);
 }
 
-sqlite3* Engine::handle() const {
-    return d->db;
+AccountStore& Engine::accounts() {
+    return *d->accounts;
 }
+
+sqlite3* RawHandle(Engine& engine) {
+    return engine.d->db;
+}
+
 QString Engine::folder() const {
     return d->dir;
 }

@@ -14,6 +14,8 @@ struct sqlite3;
 
 namespace dudodu::engine {
 
+class AccountStore;
+
 enum class ColumnType { Unknown, Integer, Double, Text, Date };
 
 // One row-returning statement's result. A NULL is an invalid QVariant; other values are
@@ -57,9 +59,9 @@ class Engine {
 
     // True when the account exists in the password store and the password matches.
     bool verifyAccount(const QString& user, const QString& password);
+    // The account password store of this folder (adding, resetting, disabling accounts).
+    AccountStore& accounts();
 
-    // The connection with the four databases attached (for the demo generator and benchmarks).
-    sqlite3* handle() const;
     QString folder() const;
 
     // Number of batch shapes held in the translation cache.
@@ -76,6 +78,7 @@ class Engine {
     struct Impl;
     explicit Engine(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> d;
+    friend sqlite3* RawHandle(Engine& engine); // engine/EngineInternal.h
 };
 
 } // namespace dudodu::engine

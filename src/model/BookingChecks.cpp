@@ -1,10 +1,11 @@
 // The four checks the save runs on a room list before it writes anything.
 #include "model/ClassRoomList.h"
 
-#include "common/Helpers.h"
-#include "common/SqlText.h"
+#include "base/Dialogs.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
+#include "model/BookingSql.h"
 #include "model/Clock.h"
 
 namespace dudodu {
@@ -19,30 +20,14 @@ int IntegerValue(const QString& text) {
     return value;
 }
 
-QString SqlInteger(const QString& text) {
-    return SqlNumber(IntegerValue(text));
-}
-
-QString YearSemeCondition(const TBookingContext& context) {
-    return QStringLiteral("YEAR=") + SqlInteger(context.YearText()) + QStringLiteral(" and SEME=") +
-           SqlInteger(context.SemesterText());
-}
-
 } // namespace
 
 bool TCLASSROOMList::HasRoomSharingConflict(int subjectGroup, int year, int semester,
                                             TBookingContext& context) const {
     if (FRoomIdNo == -1) return false;
     for (int i = 0; i < Count(); ++i) {
-        const QString sql =
-            QStringLiteral(
-                "select b.DEPARTMENT, b.SUBJECT_ID, b.S_NAME from VELM_DBASE..SEMECLASSROOM a join "
-                "VELM_DBASE..SEMESUBJECT b on (a.SUBJECT_GROUP=b.SUBJECT_GROUP) where b.year=") +
-            SqlNumber(year) + QStringLiteral(" and b.semester=") + SqlNumber(semester) +
-            QStringLiteral(" and b.status<>1") + QStringLiteral(" and a.subject_group<>") +
-            SqlNumber(subjectGroup) + QStringLiteral(" and a.room_id_no=") + SqlNumber(FRoomIdNo) +
-            QStringLiteral(" and a.weekday=") + SqlInteger(Names(i)) + QStringLiteral(" and a.classno=") +
-            SqlInteger(ValueFromIndex(i));
+        const QString sql = RoomSharingSql(subjectGroup, year, semester, FRoomIdNo, IntegerValue(Names(i)),
+                                           IntegerValue(ValueFromIndex(i)));
         QString question;
         ForEachRow(&context.Query(), sql, [&](TQueryDataSet& q) {
             if (!question.isEmpty()) return; // only the first colliding offering is named
@@ -64,29 +49,26 @@ bool TCLASSROOMList::CheckRoomCapacity(TBookingContext& context) const {
     const QString limitText = context.LimitText();
     bool result = true;
     bool unlimitedRoom = false;
-    ForEachRow(&context.Query(),
-               QStringLiteral("select people_num from GADEP..RMR_Room_master  where room_id_no=") +
-                   SqlNumber(FRoomIdNo),
-               [&](TQueryDataSet& q) {
-                   if (unlimitedRoom) return;
-                   const TField people = q.fieldByName(QStringLiteral("people_num"));
-                   if (people.isNull()) {
-                       unlimitedRoom = true;
-                       return;
-                   }
-                   if (people.asInteger() < IntegerValue(limitText) && limitText != QStringLiteral("999")) {
-                       ShowMessage(QStringLiteral("無法儲存限修人數超過教室容量僅可容納") +
-                                   people.asString() + QStringLiteral("人"));
-                       result = false;
-                   }
-               });
+    ForEachRow(&context.Query(), RoomCapacitySql(FRoomIdNo), [&](TQueryDataSet& q) {
+        if (unlimitedRoom) return;
+        const TField people = q.fieldByName(QStringLiteral("people_num"));
+        if (people.isNull()) {
+            unlimitedRoom = true;
+            return;
+        }
+        if (people.asInteger() < IntegerValue(limitText) && limitText != QStringLiteral("999")) {
+            ShowMessage(QStringLiteral("無法儲存限修人數超過教室容量僅可容納") + people.asString() +
+                        QStringLiteral("人"));
+            result = false;
+        }
+    });
     return unlimitedRoom || result;
 }
 
 bool TCLASSROOMList::CheckTeacherTimes(TBookingContext& context) const {
     const int excluded = context.CurrentSerial();
-    const QString year = SqlInteger(context.YearText());
-    const QString semester = SqlInteger(context.SemesterText());
+    const int year = IntegerValue(context.YearText());
+    const int semester = IntegerValue(context.SemesterText());
     QString message;
     for (const QString& entry : context.TeacherLines()) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
@@ -96,33 +78,9 @@ bool TCLASSROOMList::CheckTeacherTimes(TBookingContext& context) const {
         // Teacher numbers are integers; anything else cannot collide and must not reach the SQL.
         if (!numeric) continue;
         for (int i = 0; i < Count(); ++i) {
-            QStringList sql{
-                QStringLiteral("select"),
-                QStringLiteral(" A.SUBJECT_ID,"),
-                QStringLiteral(" A.S_NAME,"),
-                QStringLiteral(" C.SUBJECT_GROUP,"),
-                QStringLiteral(" C.classno, "),
-                QStringLiteral(" C.weekday,"),
-                QStringLiteral(" C.room_id_no,"),
-                QStringLiteral(" B.TCHER_NO,"),
-                QStringLiteral(" CAST(B.TCHER_NO AS VARCHAR)"),
-                QStringLiteral(" +CAST(C.weekday AS VARCHAR)"),
-                QStringLiteral(" +CAST(C.classno AS VARCHAR)"),
-                QStringLiteral(" from      "),
-                QStringLiteral("  VELM_DBase..SEMESUBJECT   as A INNER JOIN   "),
-                QStringLiteral("  VELM_DBASE..SEMETEACHER  AS B  ON A.SUBJECT_GROUP=B.SUBJECT_GROUP   "
-                               "INNER JOIN   "),
-                QStringLiteral("  VELM_DBASE..SEMECLASSROOM AS C ON A.SUBJECT_GROUP=C.SUBJECT_GROUP  "),
-                QStringLiteral("  where  "),
-                QStringLiteral("      A.YEAR=") + year,
-                QStringLiteral("  and A.SEMESTER=") + semester,
-                QStringLiteral("  and A.status !=1"),
-                QStringLiteral("  AND B.TCHER_NO=") + SqlNumber(teacher),
-                QStringLiteral("  and classno =") + SqlInteger(ValueFromIndex(i)),
-                QStringLiteral("  AND weekday  =") + SqlInteger(Names(i)),
-                QStringLiteral("  AND room_id_no  <>") + SqlNumber(FRoomIdNo)};
-            if (excluded != 0) sql.append(QStringLiteral("  AND RSUBJ_SERNO <>") + SqlNumber(excluded));
-            ForEachRow(&context.Query(), sql.join(QLatin1Char('\n')), [&](TQueryDataSet& q) {
+            const QString sql = TeacherTimesSql(year, semester, teacher, IntegerValue(ValueFromIndex(i)),
+                                                IntegerValue(Names(i)), FRoomIdNo, excluded);
+            ForEachRow(&context.Query(), sql, [&](TQueryDataSet& q) {
                 if (teacher == -1) return; // a teacher still to be hired collides with nobody
                 message += q.fieldByName(QStringLiteral("SUBJECT_ID")).asString() +
                            q.fieldByName(QStringLiteral("S_NAME")).asString() + QStringLiteral("星期") +
@@ -140,14 +98,13 @@ bool TCLASSROOMList::CheckTeacherTimes(TBookingContext& context) const {
 
 bool TCLASSROOMList::HasRentalConflict(TBookingContext& context) const {
     if (FRoomIdNo == -1) return false;
-    const QString yearSeme = YearSemeCondition(context);
+    const int year = IntegerValue(context.YearText());
+    const int semester = IntegerValue(context.SemesterText());
 
     QString startText;
-    ForEachRow(&context.Query(),
-               QStringLiteral("SELECT       SDATE    FROM [GADEP].[dbo].[RMR_YEARSEME]   where  ") + yearSeme,
-               [&](TQueryDataSet& q) {
-                   if (startText.isEmpty()) startText = q.fieldByName(QStringLiteral("SDATE")).asString();
-               });
+    ForEachRow(&context.Query(), RentalSemesterStartSql(year, semester), [&](TQueryDataSet& q) {
+        if (startText.isEmpty()) startText = q.fieldByName(QStringLiteral("SDATE")).asString();
+    });
     const QDate start = ReadDate(startText);
     // A semester missing from the calendar ends the save before any rental is read.
     if (!start.isValid()) throw TAppError(QStringLiteral("'%1' is not a valid date").arg(startText));
@@ -159,32 +116,9 @@ bool TCLASSROOMList::HasRentalConflict(TBookingContext& context) const {
     QString message;
     QStringList& conflicts = context.RentalConflicts();
     for (int i = 0; i < Count(); ++i) {
-        // The server counts Sunday as day 1, so the query's weekday of a Sunday is 0.
-        QString weekday = SqlInteger(Names(i));
-        if (weekday == QStringLiteral("7")) weekday = QStringLiteral("0");
-        const QString period = SqlInteger(ValueFromIndex(i));
-        QStringList sql{
-            QStringLiteral(
-                "SELECT A.rent_no,A.room_id_no, B.rent_time-5 as room,  C.room_name, case DatePart(weekday "
-                ", B.rent_date)-1  when 0 then 7  else  DatePart(weekday , B.rent_date)-1 end as 星期 "
-                ",B.rent_date from GADEP..RMR_Rent_master AS A  inner join        GADEP..RMR_Rent_list AS "
-                "B ON A.rent_no=B.rent_no   inner join          GADEP..RMR_Room_master as C on "
-                "A.room_id_no=C.room_id_no where A.room_id_no=") +
-            SqlNumber(FRoomIdNo) + QStringLiteral("      and B.rent_time-5=") + period +
-            // A rental without a remark is still a rental: `rem <> ...` alone would pass it by.
-            QStringLiteral("      and isnull(A.rem,'') <>'課表轉檔' and isnull(A.rent_status,'')<>'取消' ") +
-            QStringLiteral("      and ( DatePart(weekday , B.rent_date)-1) =") + weekday +
-            QStringLiteral("      and B.rent_date BETWEEN ")};
-        if (beforeStart) {
-            sql << QStringLiteral("  (SELECT  ") << QStringLiteral("       SDATE  ")
-                << QStringLiteral("  FROM [GADEP].[dbo].[RMR_YEARSEME]   ")
-                << QStringLiteral("  where  ") + yearSeme + QStringLiteral(") ");
-        } else {
-            sql << QStringLiteral("( convert(varchar(10),getdate(),111 ) )");
-        }
-        sql << QStringLiteral(" AND (   SELECT       EDATE    FROM [GADEP].[dbo].[RMR_YEARSEME]   where  ") +
-                   yearSeme + QStringLiteral(" )   ") + QStringLiteral(" order by rent_DATE");
-        ForEachRow(&context.Query(), sql.join(QLatin1Char('\n')), [&](TQueryDataSet& q) {
+        const QString sql = RentalConflictsSql(FRoomIdNo, IntegerValue(Names(i)),
+                                               IntegerValue(ValueFromIndex(i)), year, semester, beforeStart);
+        ForEachRow(&context.Query(), sql, [&](TQueryDataSet& q) {
             found = true;
             const QString dateText =
                 RentDateText(ReadDate(q.fieldByName(QStringLiteral("rent_date")).asString()));

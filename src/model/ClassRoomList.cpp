@@ -1,7 +1,5 @@
 #include "model/ClassRoomList.h"
 
-#include <QListWidget>
-
 namespace dudodu {
 
 QString RentDateText(const QDate& date) {
@@ -36,7 +34,7 @@ bool IsRentalFree(const QStringList& conflicts, const QString& roomId, const QSt
     return true;
 }
 
-void TCLASSROOMList::SetClassRoomEditor(QListWidget* editor) {
+void TCLASSROOMList::SetClassRoomEditor(TLinesView* editor) {
     FEditor = editor;
     RefreshEditor();
 }
@@ -45,8 +43,7 @@ void TCLASSROOMList::RefreshEditor() {
     if (!FEditor) return;
     QStringList lines = FormatSlots(QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // a final line break ends a line
-    FEditor->clear();
-    FEditor->addItems(lines);
+    FEditor->ShowLines(lines);
 }
 
 QString TCLASSROOMList::FormatSlots(const QString& separator) const {

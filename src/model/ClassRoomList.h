@@ -6,11 +6,10 @@
 // facilities database count periods from 6 (rent time = period + 5).
 #pragma once
 
+#include "model/OfferingView.h"
 #include "model/StringList.h"
 
 #include <QDate>
-
-class QListWidget;
 
 namespace dudodu {
 
@@ -52,9 +51,9 @@ class TCLASSROOMList : public TStringList {
   public:
     using TStringList::TStringList;
 
-    QListWidget* GetClassRoomEditor() const { return FEditor; }
+    TLinesView* GetClassRoomEditor() const { return FEditor; }
     // Binds the list box and shows the room and slot lines in it.
-    void SetClassRoomEditor(QListWidget* editor);
+    void SetClassRoomEditor(TLinesView* editor);
     void RefreshEditor();
     // "教室:" room, then the slot texts; empty while the room name is empty.
     QString FormatSlots(const QString& separator) const;
@@ -74,10 +73,10 @@ class TCLASSROOMList : public TStringList {
     // True: stop the save. Fills the context's rental-conflict list.
     bool HasRentalConflict(TBookingContext& context) const;
 
-    QListWidget* FEditor = nullptr; // not owned
-    bool FModified = false;         // the picker was opened: the update rewrites the rooms
-    int FLocation = 0;              // 1, 2 or 3
-    int FRoomIdNo = 0;              // -1: no room of the room master
+    TLinesView* FEditor = nullptr; // not owned
+    bool FModified = false;        // the picker was opened: the update rewrites the rooms
+    int FLocation = 0;             // 1, 2 or 3
+    int FRoomIdNo = 0;             // -1: no room of the room master
     QString FRoomName;
 };
 

@@ -1,19 +1,16 @@
 #include "model/OfferingLists.h"
 
-#include "common/Helpers.h"
-#include "common/SqlText.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
-
-#include <QListWidget>
+#include "db/SqlText.h"
+#include "model/OfferingSql.h"
 
 namespace dudodu {
 
-void TTeacherList::SetTcherEditor(QListWidget* editor) {
+void TTeacherList::SetTcherEditor(TLinesView* editor) {
     FEditor = editor;
-    if (!FEditor) return;
-    FEditor->clear();
-    FEditor->addItems(*this);
+    if (FEditor) FEditor->ShowLines(*this);
 }
 
 // --- TPreSubjList
@@ -38,20 +35,14 @@ void TPreSubjList::Load(const QString& sql, const std::function<QString(TQueryDa
 }
 
 void TPreSubjList::LoadFromRule(int subjectSysno, int /*programId*/, const QString& depyrCode) {
-    Load(QStringLiteral("select pre_type, pre_subject_name, pre_subject_sysno from "
-                        "VELM_DBASE..vwRule_Subject_Previous where subject_sysno=") +
-             SqlNumber(subjectSysno) + QStringLiteral(" and depyr_code=") + SqlQuote(depyrCode) +
-             QStringLiteral(
-                 " group by pre_type, pre_subject_name, pre_subject_sysno order by pre_subject_sysno"),
-         [](TQueryDataSet& q) {
-             return q.fieldByName(QStringLiteral("pre_type")).asString() +
-                    q.fieldByName(QStringLiteral("pre_subject_name")).asString();
-         });
+    Load(RulePrerequisitesSql(subjectSysno, depyrCode), [](TQueryDataSet& q) {
+        return q.fieldByName(QStringLiteral("pre_type")).asString() +
+               q.fieldByName(QStringLiteral("pre_subject_name")).asString();
+    });
 }
 
 void TPreSubjList::LoadFromOffering(int subjectGroup) {
-    Load(QStringLiteral("select pre_subject_name from VELM_DBASE..SEMEOLD_PRESUBJ where SUBJECT_GROUP=") +
-             SqlNumber(subjectGroup) + QStringLiteral(" order by seq"),
+    Load(OldPrerequisitesSql(subjectGroup),
          [](TQueryDataSet& q) { return q.fieldByName(QStringLiteral("pre_subject_name")).asString(); });
 }
 
@@ -84,12 +75,7 @@ std::unique_ptr<TGC_SPHERE> TGC_SPHERE::CreateFromRule(TQueryDataSet* query, int
 }
 
 void TGC_SPHERE::LoadFromRule(int subjectSysno) {
-    const QString sql =
-        QStringLiteral("select b.sphere_sname, b.sphere_id from VELM_DBASE..rule_subject_sphere a, "
-                       "VELM_DBASE..rule_general_sphere b where a.subject_sysno=") +
-        SqlNumber(subjectSysno) + QStringLiteral(" and a.dep_id in (") + TGC_GROUP().FQuotedCodes +
-        QStringLiteral(")") + QStringLiteral(" and a.across_sphere=b.sphere_id") +
-        QStringLiteral(" order by sphere_default desc");
+    const QString sql = RuleSpheresSql(subjectSysno, TGC_GROUP().FQuotedCodes);
     QStringList lines;
     ForEachRow(FQuery, sql, [&](TQueryDataSet& q) {
         lines.append(q.fieldByName(QStringLiteral("sphere_id")).asString() + QLatin1Char('=') +
@@ -100,9 +86,7 @@ void TGC_SPHERE::LoadFromRule(int subjectSysno) {
 }
 
 void TGC_SPHERE::LoadFromOffering(int subjectGroup) {
-    const QString sql =
-        QStringLiteral("select gc_code, gc_field from VELM_DBASE..SEMEGC_FIELD where SUBJECT_GROUP=") +
-        SqlNumber(subjectGroup) + QStringLiteral(" order by seq");
+    const QString sql = OfferingFieldsSql(subjectGroup);
     QStringList lines;
     ForEachRow(FQuery, sql, [&](TQueryDataSet& q) {
         lines.append(q.fieldByName(QStringLiteral("gc_code")).asString() + QLatin1Char('=') +

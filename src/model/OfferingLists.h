@@ -2,11 +2,10 @@
 // list of general-education departments.
 #pragma once
 
+#include "model/OfferingView.h"
 #include "model/StringList.h"
 
 #include <memory>
-
-class QListWidget;
 
 namespace dudodu {
 
@@ -18,15 +17,15 @@ class TTeacherList : public TStringList {
   public:
     using TStringList::TStringList;
 
-    QListWidget* GetTcherEditor() const { return FEditor; }
+    TLinesView* GetTcherEditor() const { return FEditor; }
     // Binds the list box and shows the list's lines in it.
-    void SetTcherEditor(QListWidget* editor);
+    void SetTcherEditor(TLinesView* editor);
     QString NamesBR() const { return JoinValues(*this, QStringLiteral("<BR>")); }
     // Every line run together; part of an offering's signature text.
     QString TeacherKey() const { return join(QString()); }
 
-    QListWidget* FEditor = nullptr; // not owned
-    bool FModified = false;         // the teacher picker was opened: the update rewrites the rooms
+    TLinesView* FEditor = nullptr; // not owned
+    bool FModified = false;        // the teacher picker was opened: the update rewrites the rooms
 };
 
 // Prerequisite subjects, one text a line: from a curriculum rule "*" (prerequisite) or "#"

@@ -1,11 +1,9 @@
 #include "model/OfferingRecord.h"
 
-#include "common/Helpers.h"
-#include "common/SqlText.h"
+#include "base/Errors.h"
+#include "base/Text.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
-
-#include <QComboBox>
+#include "model/OfferingSql.h"
 
 namespace dudodu {
 
@@ -46,28 +44,22 @@ TRULE_SUBJECT::TRULE_SUBJECT(quint8 origin) : FOrigin(origin), FTeachers(std::ma
 
 TRULE_SUBJECT::~TRULE_SUBJECT() = default;
 
-std::unique_ptr<TRULE_SUBJECT> TRULE_SUBJECT::CreateBound(quint8 origin, QComboBox* termCombo,
-                                                          QComboBox* crsDepyrCombo, QComboBox* classTypeCombo,
-                                                          QComboBox* belongCombo, int gridRow,
-                                                          THtmlGrid* grid, TQueryDataSet* query) {
+std::unique_ptr<TRULE_SUBJECT> TRULE_SUBJECT::CreateBound(quint8 origin, TOfferingView* view, int gridRow,
+                                                          TQueryDataSet* query) {
     auto record = std::make_unique<TRULE_SUBJECT>(origin);
-    record->FTermCombo = termCombo;
-    record->FCrsDepyrCombo = crsDepyrCombo;
-    record->FClassTypeCombo = classTypeCombo;
-    record->FBelongCombo = belongCombo;
+    record->FView = view;
     record->FGridRow = gridRow;
-    record->FGrid = grid;
     record->FQuery = query;
     return record;
 }
 
 bool TRULE_SUBJECT::HasGridRow() const {
     // A row outside the grid counts as unbound, so a stale row number never writes a cell.
-    return FGrid != nullptr && FGridRow >= 1 && FGridRow < FGrid->RowCount();
+    return FView != nullptr && FGridRow >= 1 && FGridRow < FView->GridRowCount();
 }
 
 void TRULE_SUBJECT::SetCell(int col, const QString& text) {
-    if (HasGridRow()) FGrid->setCells(col, FGridRow, text);
+    if (HasGridRow()) FView->SetCell(col, FGridRow, text);
 }
 
 void TRULE_SUBJECT::SetSubjectGroup(int group) {
@@ -78,18 +70,12 @@ void TRULE_SUBJECT::SetSubjectGroup(int group) {
 }
 
 void TRULE_SUBJECT::LoadTeachers() {
-    ForEachRow(
-        FQuery,
-        QStringLiteral("select a.TCHER_NO, a.TCHER_NAME as t1_name, b.TCHER_CNAME as t2_name from "
-                       "VELM_DBASE..SEMETEACHER a left join VELM_DBASE..DN_tcher_mnger b on "
-                       "(a.tcher_no=b.tcher_no) where a.SUBJECT_GROUP=") +
-            SqlNumber(FSubjectGroup) + QStringLiteral(" order by seq"),
-        [this](TQueryDataSet& q) {
-            const TField personnel = q.fieldByName(QStringLiteral("t2_name"));
-            const QString name = personnel.isNull() ? q.fieldByName(QStringLiteral("t1_name")).asString()
-                                                    : personnel.asString();
-            FTeachers->append(q.fieldByName(QStringLiteral("tcher_no")).asString() + QLatin1Char('=') + name);
-        });
+    ForEachRow(FQuery, OfferingTeachersSql(FSubjectGroup), [this](TQueryDataSet& q) {
+        const TField personnel = q.fieldByName(QStringLiteral("t2_name"));
+        const QString name =
+            personnel.isNull() ? q.fieldByName(QStringLiteral("t1_name")).asString() : personnel.asString();
+        FTeachers->append(q.fieldByName(QStringLiteral("tcher_no")).asString() + QLatin1Char('=') + name);
+    });
     SetCell(5, JoinValues(*FTeachers, FSeparator));
 }
 
@@ -97,31 +83,26 @@ void TRULE_SUBJECT::LoadRooms() {
     int n = 0;
     QString remembered;
     bool first = true;
-    ForEachRow(FQuery,
-               QStringLiteral("select room_id_no, classroom, weekday, classno, location from "
-                              "VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=") +
-                   SqlNumber(FSubjectGroup) + QStringLiteral(" order by room_id_no,weekday,classno"),
-               [&](TQueryDataSet& q) {
-                   const QString classroom = q.fieldByName(QStringLiteral("classroom")).asString();
-                   const QString item = q.fieldByName(QStringLiteral("weekday")).asString() +
-                                        QLatin1Char('=') +
-                                        q.fieldByName(QStringLiteral("classno")).asString();
-                   // The first row always opens list 1, even with an empty room name.
-                   if (first || classroom != remembered) {
-                       first = false;
-                       remembered = classroom;
-                       ++n;
-                       // The record holds three rooms; rows of a fourth or later room are ignored.
-                       if (n > int(FClassRooms.size())) return;
-                       TCLASSROOMList& list = *FClassRooms[n - 1];
-                       list.FRoomIdNo = q.fieldByName(QStringLiteral("room_id_no")).asInteger();
-                       list.FRoomName = TrimBlanks(classroom);
-                       list.append(item);
-                       list.FLocation = q.fieldByName(QStringLiteral("location")).asInteger();
-                   } else if (n <= int(FClassRooms.size())) {
-                       FClassRooms[n - 1]->append(item);
-                   }
-               });
+    ForEachRow(FQuery, OfferingRoomsSql(FSubjectGroup), [&](TQueryDataSet& q) {
+        const QString classroom = q.fieldByName(QStringLiteral("classroom")).asString();
+        const QString item = q.fieldByName(QStringLiteral("weekday")).asString() + QLatin1Char('=') +
+                             q.fieldByName(QStringLiteral("classno")).asString();
+        // The first row always opens list 1, even with an empty room name.
+        if (first || classroom != remembered) {
+            first = false;
+            remembered = classroom;
+            ++n;
+            // The record holds three rooms; rows of a fourth or later room are ignored.
+            if (n > int(FClassRooms.size())) return;
+            TCLASSROOMList& list = *FClassRooms[n - 1];
+            list.FRoomIdNo = q.fieldByName(QStringLiteral("room_id_no")).asInteger();
+            list.FRoomName = TrimBlanks(classroom);
+            list.append(item);
+            list.FLocation = q.fieldByName(QStringLiteral("location")).asInteger();
+        } else if (n <= int(FClassRooms.size())) {
+            FClassRooms[n - 1]->append(item);
+        }
+    });
     SetCell(6, ClassRoomsText());
 }
 
@@ -140,41 +121,29 @@ void TRULE_SUBJECT::SetEName(const QString& value) {
     SetCell(2, value);
 }
 
-void TRULE_SUBJECT::SelectComboCode(QComboBox* combo, const QString& value, int col) {
-    combo->setCurrentIndex(-1);
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ComboItemCode(combo, i) == value) {
-            combo->setCurrentIndex(i);
-            break;
-        }
-    }
-    SetCell(col, combo->currentIndex() < 0 ? QString() : combo->currentText());
+void TRULE_SUBJECT::SelectComboCode(TCodedCombo combo, const QString& value, int col) {
+    SetCell(col, FView->SelectComboCode(combo, value));
 }
 
 void TRULE_SUBJECT::SetDepyrCode(const QString& value) {
     FDepyrCode = value;
-    if (HasGridRow() && FClassTypeCombo) SelectComboCode(FClassTypeCombo, value, 3);
+    if (HasGridRow() && HasCombo(TCodedCombo::ClassType)) SelectComboCode(TCodedCombo::ClassType, value, 3);
 }
 
 void TRULE_SUBJECT::SetCrsDepyrCode(const QString& value) {
     FCrsDepyrCode = value;
-    if (FCrsDepyrCombo) SelectComboCode(FCrsDepyrCombo, value, 21);
+    if (HasCombo(TCodedCombo::CrsDepyr)) SelectComboCode(TCodedCombo::CrsDepyr, value, 21);
 }
 
 void TRULE_SUBJECT::SetTerm(const QString& value) {
     FTerm = value;
-    if (TermIsOther() && FTermCombo) SelectComboCode(FTermCombo, value, 23);
+    if (TermIsOther() && HasCombo(TCodedCombo::Term)) SelectComboCode(TCodedCombo::Term, value, 23);
 }
 
 void TRULE_SUBJECT::SetBelongDepyrCode(const QString& value) {
     FBelongDepyrCode = value;
-    if (FBelongCombo) {
-        for (int i = 0; i < FBelongCombo->count(); ++i) {
-            if (ComboItemCode(FBelongCombo, i) == value) {
-                SetCell(20, FBelongCombo->itemText(i));
-                return;
-            }
-        }
+    if (HasCombo(TCodedCombo::Belong)) {
+        if (const auto text = FView->ComboCodeText(TCodedCombo::Belong, value)) SetCell(20, *text);
     } else {
         SetCell(20, value);
     }
@@ -251,7 +220,7 @@ void TRULE_SUBJECT::SetRuleDesg(std::unique_ptr<TRuleDesg> desg) {
     SetCell(16, FRuleDesg->FSpheres->JoinBR());
     const TPreSubjList& pre = *FRuleDesg->FPreSubjects;
     for (int i = 0; i < pre.Count(); ++i)
-        SetCell(15, i == 0 ? pre.at(0) : FGrid->Cells(15, FGridRow) + FSeparator + pre.at(i));
+        SetCell(15, i == 0 ? pre.at(0) : FView->Cell(15, FGridRow) + FSeparator + pre.at(i));
 }
 
 void TRULE_SUBJECT::SetEpField(const QString& value) {
@@ -312,8 +281,7 @@ void TRULE_SUBJECT::UpdateStatus(const QString& statusText) {
     try {
         if (!FQuery) throw TDBError(QStringLiteral("No dataset to run the statement on."));
         FQuery->close();
-        FQuery->setSQL(QStringLiteral("update VELM_DBASE..SEMESUBJECT set status=") + SqlNumber(code) +
-                       QStringLiteral(" where RSUBJ_SERNO=") + SqlNumber(FRsubjSerno));
+        FQuery->setSQL(StatusUpdateSql(code, FRsubjSerno));
         FQuery->execSQL();
         SetStatus(quint8(code));
     } catch (const std::exception&) {

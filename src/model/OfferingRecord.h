@@ -1,17 +1,16 @@
 // The offering record: one offering of a subject in a semester with its teachers, its up to three
 // rooms and its link to the curriculum design, as the course grid, the editor and the rule picker
-// hold it. A record bound to a grid row writes every value it is given into that row at once.
+// hold it. A record bound to a view writes every value it is given into its grid row at once and
+// looks its codes up in the view's combo boxes.
 #pragma once
 
-#include "common/HtmlGrid.h"
 #include "model/ClassRoomList.h"
 #include "model/OfferingLists.h"
+#include "model/OfferingView.h"
 
 #include <QString>
 #include <array>
 #include <memory>
-
-class QComboBox;
 
 namespace dudodu {
 
@@ -41,12 +40,10 @@ class TRULE_SUBJECT : public TGridObject {
     // Where a record comes from (FOrigin).
     enum : quint8 { FromRule = 0, FromDatabase = 1, NewBlank = 2 };
 
-    // An unbound record: no dataset, no grid, no combo boxes.
+    // An unbound record: no dataset, no view.
     explicit TRULE_SUBJECT(quint8 origin);
-    // A record shown in row gridRow of grid, running its SQL on query.
-    static std::unique_ptr<TRULE_SUBJECT> CreateBound(quint8 origin, QComboBox* termCombo,
-                                                      QComboBox* crsDepyrCombo, QComboBox* classTypeCombo,
-                                                      QComboBox* belongCombo, int gridRow, THtmlGrid* grid,
+    // A record shown in row gridRow of view (not owned, may be null), running its SQL on query.
+    static std::unique_ptr<TRULE_SUBJECT> CreateBound(quint8 origin, TOfferingView* view, int gridRow,
                                                       TQueryDataSet* query);
     ~TRULE_SUBJECT() override;
 
@@ -87,7 +84,7 @@ class TRULE_SUBJECT : public TGridObject {
     void SetFlagI(const QString& value) { FFlagI = value; }
 
     // --- Other operations.
-    // True while the record shows itself in a row of a grid.
+    // True while the record shows itself in a row of its view's grid.
     bool HasGridRow() const;
     // The record has a curriculum subject (false without a TRuleDesg).
     bool IsFromRule() const;
@@ -151,13 +148,9 @@ class TRULE_SUBJECT : public TGridObject {
     QString FCrsDepyrCode;
     QString FTermId = QStringLiteral("0");
     QString FTerm;
-    QComboBox* FCrsDepyrCombo = nullptr; // not owned
     int FRuleRel = 0;
-    QComboBox* FTermCombo = nullptr;      // not owned
-    TQueryDataSet* FQuery = nullptr;      // not owned
-    THtmlGrid* FGrid = nullptr;           // not owned
-    QComboBox* FClassTypeCombo = nullptr; // not owned
-    QComboBox* FBelongCombo = nullptr;    // not owned
+    TQueryDataSet* FQuery = nullptr; // not owned
+    TOfferingView* FView = nullptr;  // not owned
     int FGridRow = -1;
     QString FFlagS;
     QString FFlagU;
@@ -168,8 +161,9 @@ class TRULE_SUBJECT : public TGridObject {
     void WriteCreditsCell();
     void LoadTeachers();
     void LoadRooms();
+    bool HasCombo(TCodedCombo combo) const { return FView && FView->HasCombo(combo); }
     // Selects the first item of combo whose code is value; writes its text (or empty) into cell col.
-    void SelectComboCode(QComboBox* combo, const QString& value, int col);
+    void SelectComboCode(TCodedCombo combo, const QString& value, int col);
 };
 
 // The credits cell text: "學分:" credits "<BR>上課:" hours "<BR>實驗:" lab.

@@ -1,7 +1,7 @@
 #include "model/StringList.h"
 
+#include "base/Errors.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
 
 namespace dudodu {
 
@@ -34,9 +34,7 @@ void ForEachRow(TQueryDataSet* query, const QString& sql, const std::function<vo
         TQueryDataSet* q;
         ~Closer() { q->close(); }
     } closer{query};
-    query->close();
-    query->setSQL(sql);
-    query->open();
+    query->openSQL(sql);
     for (query->first(); !query->eof(); query->next())
         row(*query);
 }

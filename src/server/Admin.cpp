@@ -25,8 +25,8 @@ bool runAccountCommand(const QString& folder, AccountCommand command, const QStr
     }
     auto engine = engine::Engine::open(folder, error);
     if (!engine) return false;
-    sqlite3* db = engine->handle();
-    const bool exists = engine::accounts::exists(db, name);
+    engine::AccountStore& accounts = engine->accounts();
+    const bool exists = accounts.exists(name);
     switch (command) {
     case AccountCommand::Add:
     case AccountCommand::ResetPassword:
@@ -42,10 +42,10 @@ bool runAccountCommand(const QString& folder, AccountCommand command, const QStr
             *error = QStringLiteral("The password must have at least %1 characters.").arg(kMinPasswordLength);
             return false;
         }
-        return engine::accounts::setPassword(db, name, password, error);
+        return accounts.setPassword(name, password, error);
     case AccountCommand::Disable:
     case AccountCommand::Enable:
-        return engine::accounts::setDisabled(db, name, command == AccountCommand::Disable, error);
+        return accounts.setDisabled(name, command == AccountCommand::Disable, error);
     }
     return false;
 }

@@ -1,6 +1,6 @@
 // dudodu-sql: runs T-SQL against an embedded database folder and prints each result, or creates
 // the demo database.
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
 
 #include <QCommandLineParser>
@@ -13,6 +13,8 @@
 #include <cstdio>
 
 using namespace dudodu::engine;
+using dudodu::demo::createDemoDatabase;
+using dudodu::demo::DemoOptions;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // A main window logged in through the real login window over a private copy of the demo database,
-// for tests of what the window does once a user is in.
+// for tests of what the window does once a user is in. Every batch it sends is recorded.
 #pragma once
 
 #include "app/LoginForm.h"
+#include "common/FindControl.h"
 #include "common/Helpers.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
+#include "db/RecordingConnection.h"
 #include "engine/DemoFixture.h"
 #include "forms/main/KursplanForm.h"
 
@@ -34,7 +36,10 @@ class LoggedInWindow {
                 return;
             }
         }
-        dm = std::make_unique<TDM>(std::make_unique<TEmbeddedConnection>(dir.path()));
+        auto recording =
+            std::make_unique<TRecordingConnection>(std::make_unique<TEmbeddedConnection>(dir.path()));
+        recorder = recording.get();
+        dm = std::make_unique<TDM>(std::move(recording));
         main = std::make_unique<TfrmKURSPLAN>(*dm);
         login = std::make_unique<TfrmLOGIN>(*dm, *main);
         login->show();
@@ -46,7 +51,7 @@ class LoggedInWindow {
 
     // Makes code the selected department (added when the login did not list it).
     void selectDepartment(const QString& code) {
-        QComboBox* combo = main->cbLoginDepID;
+        QComboBox* combo = test::Find<QComboBox>(*main, "cbLoginDepID");
         int index = -1;
         for (int i = 0; i < combo->count() && index < 0; ++i)
             if (ComboItemCode(combo, i) == code) index = i;
@@ -61,6 +66,7 @@ class LoggedInWindow {
     std::unique_ptr<engine::Engine> engine;
     QString problem;
     std::unique_ptr<TDM> dm;
+    TRecordingConnection* recorder = nullptr; // every batch sent, from the login on; owned by dm
     std::unique_ptr<TfrmKURSPLAN> main;
     std::unique_ptr<TfrmLOGIN> login;
 };

@@ -2,12 +2,14 @@
 // user gets after "載入資料", the rows and their order, reselection, refused years and reloads.
 #include "LoggedInWindow.h"
 #include "app/LoginForm.h"
+#include "base/ScriptedDialogs.h"
+#include "common/FindControl.h"
 #include "common/Helpers.h"
 #include "common/HtmlGrid.h"
-#include "common/ScriptedDialogs.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
 #include "engine/DemoFixture.h"
+#include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
 #include "model/OfferingRecord.h"
 
@@ -36,10 +38,10 @@ class Rig : public test::LoggedInWindow {
   public:
     explicit Rig(const QString& account) : LoggedInWindow(account) {
         if (!main) return;
-        main->btCONNECT->setText(kLoadCaption);
-        main->edSYEAR->setText(QStringLiteral("115"));
-        main->edSEME->setText(QStringLiteral("2"));
-        main->edcrsyear->setText(QStringLiteral("115"));
+        test::Find<QPushButton>(*main, "btCONNECT")->setText(kLoadCaption);
+        test::Find<QLineEdit>(*main, "edSYEAR")->setText(QStringLiteral("115"));
+        test::Find<QLineEdit>(*main, "edSEME")->setText(QStringLiteral("2"));
+        test::Find<QLineEdit>(*main, "edcrsyear")->setText(QStringLiteral("115"));
         selectDepartment(QStringLiteral("CS__"));
     }
 
@@ -65,8 +67,8 @@ class Rig : public test::LoggedInWindow {
 
     QList<TRULE_SUBJECT*> records() const {
         QList<TRULE_SUBJECT*> result;
-        for (int row = 1; row < main->SG2->RowCount(); ++row)
-            result.append(main->RowSubject(row));
+        for (int row = 1; row < main->CourseGrid().RowCount(); ++row)
+            result.append(main->CourseGrid().RowSubject(row));
         return result;
     }
 };
@@ -113,7 +115,7 @@ TEST_F(CourseListTest, EachKindOfUserGetsItsRowsAndControls) {
             EXPECT_TRUE(dialogs->shown().isEmpty());
         }
         EXPECT_EQ(main.btCONNECTTag, 1);
-        EXPECT_EQ(main.p3d->text(), c.p3d);
+        EXPECT_EQ(test::Find<QLabel>(main, "p3d")->text(), c.p3d);
 
         // Rows: every stored offering, without status 1 for anyone but the office.
         QList<int> expected, shown;
@@ -129,8 +131,8 @@ TEST_F(CourseListTest, EachKindOfUserGetsItsRowsAndControls) {
             ASSERT_NE(record, nullptr) << "row " << i + 1;
             EXPECT_EQ(record->FGridRow, i + 1);
             EXPECT_EQ(record->FOrigin, TRULE_SUBJECT::FromDatabase);
-            EXPECT_EQ(main.SG2->Cells(0, i + 1), record->FSubjectId);
-            EXPECT_EQ(main.SG2->Cells(13, i + 1), StatusToText(record->FStatus));
+            EXPECT_EQ(main.CourseGrid().Cells(0, i + 1), record->FSubjectId);
+            EXPECT_EQ(main.CourseGrid().Cells(13, i + 1), StatusToText(record->FStatus));
             if (i > 0) {
                 EXPECT_TRUE(ListedBefore(*records[i - 1], *record)) << "row " << i + 1;
             }
@@ -141,19 +143,21 @@ TEST_F(CourseListTest, EachKindOfUserGetsItsRowsAndControls) {
         EXPECT_EQ(shown, expected);
 
         // What each kind of user may use.
-        for (QWidget* widget : std::initializer_list<QWidget*>{main.bbEDIT_SUBJ_ID, main.bbINSPECTION,
-                                                               main.bbADDNEW, main.cbSaveAs})
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 test::Find<QPushButton>(main, "bbEDIT_SUBJ_ID"),
+                 test::Find<QPushButton>(main, "bbINSPECTION"), test::Find<QPushButton>(main, "bbADDNEW"),
+                 test::Find<QCheckBox>(main, "cbSaveAs")})
             EXPECT_EQ(!widget->isHidden(), c.office) << widget->objectName().toStdString();
-        EXPECT_FALSE(main.paSTATUS->isHidden());
-        EXPECT_EQ(main.cbSTATUS->count(), c.office ? 5 : 2);
-        EXPECT_EQ(main.cbSTATUS->currentText(), QStringLiteral("正常"));
-        EXPECT_EQ(main.edS_NAME->isReadOnly(), !c.office);
-        EXPECT_EQ(main.bbGC_FIEILD->isEnabled(), c.office);
+        EXPECT_FALSE(test::Find<QFrame>(main, "paSTATUS")->isHidden());
+        EXPECT_EQ(test::Find<QComboBox>(main, "cbSTATUS")->count(), c.office ? 5 : 2);
+        EXPECT_EQ(test::Find<QComboBox>(main, "cbSTATUS")->currentText(), QStringLiteral("正常"));
+        EXPECT_EQ(test::Find<QLineEdit>(main, "edS_NAME")->isReadOnly(), !c.office);
+        EXPECT_EQ(test::Find<QPushButton>(main, "bbGC_FIEILD")->isEnabled(), c.office);
         // The demo's edit setting does not unlock editing for other users.
-        EXPECT_EQ(main.btSaveEdit->isEnabled(), !main.IsEditLocked());
-        EXPECT_TRUE(main.btPrintSchedule->isEnabled());
-        EXPECT_GT(main.lsGCSPHERE->count(), 0);
-        EXPECT_EQ(main.cbCLASSTYPE->currentIndex(), -1);
+        EXPECT_EQ(test::Find<QPushButton>(main, "btSaveEdit")->isEnabled(), !main.IsEditLocked());
+        EXPECT_TRUE(test::Find<QPushButton>(main, "btPrintSchedule")->isEnabled());
+        EXPECT_GT(test::Find<QListWidget>(main, "lsGCSPHERE")->count(), 0);
+        EXPECT_EQ(test::Find<QComboBox>(main, "cbCLASSTYPE")->currentIndex(), -1);
     }
 }
 
@@ -162,7 +166,7 @@ TEST_F(CourseListTest, LoadPhaseRefusals) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     main.btCONNECTClick();
-    const int rows = main.SG2->RowCount();
+    const int rows = main.CourseGrid().RowCount();
     ASSERT_GT(rows, 2);
 
     struct Case {
@@ -175,16 +179,16 @@ TEST_F(CourseListTest, LoadPhaseRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.depId + "/" + c.year + "/" + c.semester).toStdString());
-        main.edDEP_ID->setText(c.depId);
-        main.edSYEAR->setText(c.year);
-        main.edSEME->setText(c.semester);
+        test::Find<QLineEdit>(main, "edDEP_ID")->setText(c.depId);
+        test::Find<QLineEdit>(main, "edSYEAR")->setText(c.year);
+        test::Find<QLineEdit>(main, "edSEME")->setText(c.semester);
         dialogs->clear();
         main.btCONNECTClick();
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->last().message.text, c.message);
         // The grid keeps its previous content.
-        EXPECT_EQ(main.SG2->RowCount(), rows);
-        EXPECT_NE(main.RowSubject(1), nullptr);
+        EXPECT_EQ(main.CourseGrid().RowCount(), rows);
+        EXPECT_NE(main.CourseGrid().RowSubject(1), nullptr);
     }
 }
 
@@ -200,8 +204,8 @@ TEST_F(CourseListTest, ANonNumberYearOrSemesterSendsNothing) {
     const QString years[][2] = {{"1=1", "2"}, {"1 15", "2"}, {"115", ";"}, {"115", " "}};
     for (const auto& typed : years) {
         SCOPED_TRACE(typed[0].toStdString() + "/" + typed[1].toStdString());
-        main.edSYEAR->setText(typed[0]);
-        main.edSEME->setText(typed[1]);
+        test::Find<QLineEdit>(main, "edSYEAR")->setText(typed[0]);
+        test::Find<QLineEdit>(main, "edSEME")->setText(typed[1]);
         dialogs->clear();
         EXPECT_FALSE(main.LoadCourseList());
         EXPECT_EQ(dialogs->shown().size(), 1);
@@ -210,8 +214,8 @@ TEST_F(CourseListTest, ANonNumberYearOrSemesterSendsNothing) {
     }
 
     // Blanks around the numbers are allowed and sent as typed.
-    main.edSYEAR->setText(QStringLiteral(" 115"));
-    main.edSEME->setText(QStringLiteral("2"));
+    test::Find<QLineEdit>(main, "edSYEAR")->setText(QStringLiteral(" 115"));
+    test::Find<QLineEdit>(main, "edSEME")->setText(QStringLiteral("2"));
     dialogs->clear();
     ASSERT_TRUE(main.LoadCourseList());
     EXPECT_EQ(rig.records().size(), before.size());
@@ -222,34 +226,35 @@ TEST_F(CourseListTest, ReloadFreesRecordsAndReselectsTheSubject) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     ASSERT_TRUE(main.LoadCourseList());
-    const int last = main.SG2->RowCount() - 1;
+    const int last = main.CourseGrid().RowCount() - 1;
     ASSERT_GT(last, 2);
 
     // The editor holds a row's record: a reload frees it and the editor lets go of it.
-    main.SetCurrentSubject(main.RowSubject(2));
+    main.Editor().SetCurrentSubject(main.CourseGrid().RowSubject(2));
 
     // The first row with the code is selected again, also when it is the last row.
     for (int target : {last, 2}) {
-        const QString code = main.SG2->Cells(0, target);
+        const QString code = main.CourseGrid().Cells(0, target);
         int first = target;
         for (int row = target - 1; row >= 1; --row)
-            if (main.SG2->Cells(0, row) == code) first = row;
-        main.edSUBJECT_ID->setText(QStringLiteral(" ") + code + QStringLiteral(" "));
-        main.SG2->setRow(1);
+            if (main.CourseGrid().Cells(0, row) == code) first = row;
+        test::Find<QLineEdit>(main, "edSUBJECT_ID")
+            ->setText(QStringLiteral(" ") + code + QStringLiteral(" "));
+        main.CourseGrid().setRow(1);
         ASSERT_TRUE(main.LoadCourseList());
-        EXPECT_EQ(main.FCurrentSubject, nullptr);
-        EXPECT_EQ(main.edSUBJECT_ID->text(), code);
-        EXPECT_EQ(main.SG2->Row(), first) << code.toStdString();
+        EXPECT_EQ(main.Editor().CurrentSubject(), nullptr);
+        EXPECT_EQ(test::Find<QLineEdit>(main, "edSUBJECT_ID")->text(), code);
+        EXPECT_EQ(main.CourseGrid().Row(), first) << code.toStdString();
     }
 
     // A year without offerings: the title row and one empty row.
-    main.edSYEAR->setText(QStringLiteral("130"));
+    test::Find<QLineEdit>(main, "edSYEAR")->setText(QStringLiteral("130"));
     ASSERT_TRUE(main.LoadCourseList());
-    EXPECT_EQ(main.SG2->RowCount(), 2);
-    EXPECT_EQ(main.RowSubject(1), nullptr);
-    for (int col = 0; col < TfrmKURSPLAN::kGridColumns; ++col)
-        EXPECT_TRUE(main.SG2->Cells(col, 1).isEmpty()) << col;
-    EXPECT_EQ(main.SG2->Cells(0, 0), QStringLiteral("科目代碼"));
+    EXPECT_EQ(main.CourseGrid().RowCount(), 2);
+    EXPECT_EQ(main.CourseGrid().RowSubject(1), nullptr);
+    for (int col = 0; col < TCourseGrid::kGridColumns; ++col)
+        EXPECT_TRUE(main.CourseGrid().Cells(col, 1).isEmpty()) << col;
+    EXPECT_EQ(main.CourseGrid().Cells(0, 0), QStringLiteral("科目代碼"));
 }
 
 TEST_F(CourseListTest, ChangesOfYearAndDepartmentDoNotReload) {
@@ -260,17 +265,17 @@ TEST_F(CourseListTest, ChangesOfYearAndDepartmentDoNotReload) {
     const QList<TRULE_SUBJECT*> before = rig.records();
     ASSERT_EQ(main.btCONNECTTag, 1);
 
-    main.btSaveEdit->setEnabled(true);
-    main.edSEME->setText(QStringLiteral("1"));
-    EXPECT_EQ(main.btSaveEdit->isEnabled(), !main.IsEditLocked());
-    main.FEditSetting = QStringLiteral("讀寫");
-    main.edSYEAR->setText(QStringLiteral("114"));
-    EXPECT_TRUE(main.btSaveEdit->isEnabled());
-    EXPECT_TRUE(main.bbMtTeacher->isEnabled());
+    test::Find<QPushButton>(main, "btSaveEdit")->setEnabled(true);
+    test::Find<QLineEdit>(main, "edSEME")->setText(QStringLiteral("1"));
+    EXPECT_EQ(test::Find<QPushButton>(main, "btSaveEdit")->isEnabled(), !main.IsEditLocked());
+    main.LoginStateRef().FEditSetting = QStringLiteral("讀寫");
+    test::Find<QLineEdit>(main, "edSYEAR")->setText(QStringLiteral("114"));
+    EXPECT_TRUE(test::Find<QPushButton>(main, "btSaveEdit")->isEnabled());
+    EXPECT_TRUE(test::Find<QPushButton>(main, "bbMtTeacher")->isEnabled());
 
     rig.selectDepartment(QStringLiteral("GC__"));
     EXPECT_EQ(main.btCONNECTTag, 0);
-    EXPECT_EQ(main.edDEP_ID->text(), QStringLiteral("GC__"));
+    EXPECT_EQ(test::Find<QLineEdit>(main, "edDEP_ID")->text(), QStringLiteral("GC__"));
     EXPECT_EQ(rig.records(), before);
 }
 

@@ -2,9 +2,10 @@
 // offerings of a year of their own (120), so that each list holds exactly the rows made here.
 #include "LoggedInWindow.h"
 #include "app/LoginForm.h"
+#include "base/ScriptedDialogs.h"
+#include "common/FindControl.h"
 #include "common/Helpers.h"
 #include "common/NodeData.h"
-#include "common/ScriptedDialogs.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
 #include "engine/DemoFixture.h"
@@ -15,14 +16,21 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace dudodu {
 namespace {
+
+// The schedule kind's radio button number id (0..4, in the order of the kinds).
+QAbstractButton* ScheduleKind(const TfrmKURSPLAN& main, int id) {
+    return test::Find<QGroupBox>(main, "rgClassSchedule")->findChildren<QRadioButton*>().at(id);
+}
 
 // Units of year 120: CS__ with a bachelor, an evening bachelor, a master's and a group class, and
 // the teacher-education unit TH__ on its own. ZZ__ is a department with no units, used for the
@@ -67,8 +75,8 @@ class Rig : public test::LoggedInWindow {
     explicit Rig(const QString& account, const char* moreSql = "")
         : LoggedInWindow(account, QString::fromUtf8(kFixtureSql) + QString::fromUtf8(moreSql)) {
         if (!main) return;
-        main->edSYEAR->setText(QStringLiteral("120"));
-        main->edcrsyear->setText(QStringLiteral("120"));
+        test::Find<QLineEdit>(*main, "edSYEAR")->setText(QStringLiteral("120"));
+        test::Find<QLineEdit>(*main, "edcrsyear")->setText(QStringLiteral("120"));
     }
 };
 
@@ -145,35 +153,39 @@ TEST_F(DepYearTest, LoadersFillTheirItemsAndUnits) {
     rig.selectDepartment(QStringLiteral("CS__"));
     TfrmKURSPLAN& main = *rig.main;
 
-    ASSERT_TRUE(main.LoadBelongList());
-    ExpectItems(main.cbBELONG, {{"資訊系-學士班", "CS__120B", Unit(2, "CS__", "B", "", "CS__120B")},
-                                {"資訊系-進學", "CS__120W", Unit(2, "CS__", "B", "WS", "CS__120W")},
-                                {"資訊系-碩士班一般組", "CS__120M", Unit(2, "CS__", "M", "", "CS__120M")},
-                                // Names equal after trimming blanks: the unit's name alone.
-                                {"資訊系", "CS__120G", Unit(2, "CS__", "G", "", "CS__120G")}});
+    ASSERT_TRUE(main.Editor().LoadBelongList());
+    ExpectItems(test::Find<QComboBox>(main, "cbBELONG"),
+                {{"資訊系-學士班", "CS__120B", Unit(2, "CS__", "B", "", "CS__120B")},
+                 {"資訊系-進學", "CS__120W", Unit(2, "CS__", "B", "WS", "CS__120W")},
+                 {"資訊系-碩士班一般組", "CS__120M", Unit(2, "CS__", "M", "", "CS__120M")},
+                 // Names equal after trimming blanks: the unit's name alone.
+                 {"資訊系", "CS__120G", Unit(2, "CS__", "G", "", "CS__120G")}});
 
-    ASSERT_TRUE(main.LoadClassTypeList());
+    ASSERT_TRUE(main.Editor().LoadClassTypeList());
     const QList<Item> classes{{"學士班(學)", "CS__120B", Unit(2, "CS__", "B", "", "CS__120B")},
                               {"進學(學)", "CS__120W", Unit(2, "CS__", "B", "WS", "CS__120W")},
                               {"一般組(碩)", "CS__120M", Unit(2, "CS__", "M", "", "CS__120M")}};
-    ExpectItems(main.cbCLASSTYPE, classes);
-    ExpectItems(main.cbFROM_CLASSTYPE, classes);
-    EXPECT_EQ(main.cbCLASSTYPE->currentIndex(), -1);
-    for (int i = 0; i < main.cbCLASSTYPE->count(); ++i)
-        EXPECT_EQ(ComboNodeData(main.cbCLASSTYPE, i), ComboNodeData(main.cbFROM_CLASSTYPE, i)); // shared
+    ExpectItems(test::Find<QComboBox>(main, "cbCLASSTYPE"), classes);
+    ExpectItems(test::Find<QComboBox>(main, "cbFROM_CLASSTYPE"), classes);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCLASSTYPE")->currentIndex(), -1);
+    for (int i = 0; i < test::Find<QComboBox>(main, "cbCLASSTYPE")->count(); ++i)
+        EXPECT_EQ(ComboNodeData(test::Find<QComboBox>(main, "cbCLASSTYPE"), i),
+                  ComboNodeData(test::Find<QComboBox>(main, "cbFROM_CLASSTYPE"), i)); // shared
 
-    ASSERT_TRUE(main.LoadCrsDepyrList());
-    ExpectItems(main.cbCrsDepyr_code, {{"120資訊系-學士班", "CS__120B", Syllabus("CS__", "CS__120B")},
-                                       {"120資訊系-進學", "CS__120W", Syllabus("CS__", "CS__120W")},
-                                       {"120資訊系-碩士班一般組", "CS__120M", Syllabus("CS__", "CS__120M")},
-                                       {"120資訊系-資訊系 ", "CS__120G", Syllabus("CS__", "CS__120G")}});
-    EXPECT_EQ(main.cbCrsDepyr_code->currentIndex(), -1);
+    ASSERT_TRUE(main.Editor().LoadCrsDepyrList());
+    ExpectItems(test::Find<QComboBox>(main, "cbCrsDepyr_code"),
+                {{"120資訊系-學士班", "CS__120B", Syllabus("CS__", "CS__120B")},
+                 {"120資訊系-進學", "CS__120W", Syllabus("CS__", "CS__120W")},
+                 {"120資訊系-碩士班一般組", "CS__120M", Syllabus("CS__", "CS__120M")},
+                 {"120資訊系-資訊系 ", "CS__120G", Syllabus("CS__", "CS__120G")}});
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->currentIndex(), -1);
 
     // A teacher-education department lists its own unit.
     main.FTeacherEduDeps = QStringList{QStringLiteral("TH__")};
     rig.selectDepartment(QStringLiteral("TH__"));
-    ASSERT_TRUE(main.LoadClassTypeList());
-    ExpectItems(main.cbCLASSTYPE, {{"中教", "TH__120", Unit(1, "TH__", "D", "", "TH__120")}});
+    ASSERT_TRUE(main.Editor().LoadClassTypeList());
+    ExpectItems(test::Find<QComboBox>(main, "cbCLASSTYPE"),
+                {{"中教", "TH__120", Unit(1, "TH__", "D", "", "TH__120")}});
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_FALSE(rig.dm->query1().active());
 }
@@ -207,11 +219,11 @@ TEST_F(DepYearTest, TermListWindowAndSemester) {
     rig.selectDepartment(QStringLiteral("ZZ__"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year.toStdString() + "-" + c.semester.toStdString());
-        rig.main->edSYEAR->setText(c.year);
-        rig.main->edSEME->setText(c.semester);
-        ASSERT_TRUE(rig.main->LoadTermList());
-        ExpectItems(rig.main->cbTERM, c.items);
-        EXPECT_EQ(rig.main->cbTERM->currentIndex(), -1);
+        test::Find<QLineEdit>(*rig.main, "edSYEAR")->setText(c.year);
+        test::Find<QLineEdit>(*rig.main, "edSEME")->setText(c.semester);
+        ASSERT_TRUE(rig.main->Editor().LoadTermList());
+        ExpectItems(test::Find<QComboBox>(*rig.main, "cbTERM"), c.items);
+        EXPECT_EQ(test::Find<QComboBox>(*rig.main, "cbTERM")->currentIndex(), -1);
     }
 }
 
@@ -220,16 +232,16 @@ TEST_F(DepYearTest, ATypedYearThatIsNotANumberIsRefused) {
     ASSERT_RIG(rig);
     rig.selectDepartment(QStringLiteral("CS__"));
     TfrmKURSPLAN& main = *rig.main;
-    ASSERT_TRUE(main.LoadBelongList());
-    ASSERT_TRUE(main.LoadTermList());
-    ASSERT_GT(main.cbBELONG->count(), 0);
-    const std::function<bool()> loaders[] = {[&] { return main.LoadBelongList(); },
-                                             [&] { return main.LoadClassTypeList(); },
-                                             [&] { return main.LoadTermList(); }};
+    ASSERT_TRUE(main.Editor().LoadBelongList());
+    ASSERT_TRUE(main.Editor().LoadTermList());
+    ASSERT_GT(test::Find<QComboBox>(main, "cbBELONG")->count(), 0);
+    const std::function<bool()> loaders[] = {[&] { return main.Editor().LoadBelongList(); },
+                                             [&] { return main.Editor().LoadClassTypeList(); },
+                                             [&] { return main.Editor().LoadTermList(); }};
     // The year box holds at most 4 characters.
     for (const QString& year :
          {QStringLiteral("1 or"), QStringLiteral("  "), QStringLiteral("1'2"), QStringLiteral("12-1")}) {
-        main.edSYEAR->setText(year);
+        test::Find<QLineEdit>(main, "edSYEAR")->setText(year);
         for (const auto& load : loaders) {
             dialogs->clear();
             EXPECT_FALSE(load());
@@ -238,13 +250,13 @@ TEST_F(DepYearTest, ATypedYearThatIsNotANumberIsRefused) {
         }
     }
     // Refused lists are emptied, not left with the old department's units; cbTERM included.
-    EXPECT_EQ(main.cbBELONG->count(), 0);
-    EXPECT_EQ(main.cbCLASSTYPE->count(), 0);
-    EXPECT_EQ(main.cbFROM_CLASSTYPE->count(), 0);
-    EXPECT_EQ(main.cbTERM->count(), 0);
-    main.edcrsyear->setText(QStringLiteral("12a"));
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbBELONG")->count(), 0);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCLASSTYPE")->count(), 0);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbFROM_CLASSTYPE")->count(), 0);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbTERM")->count(), 0);
+    test::Find<QLineEdit>(main, "edcrsyear")->setText(QStringLiteral("12a"));
     dialogs->clear();
-    EXPECT_FALSE(main.LoadCrsDepyrList());
+    EXPECT_FALSE(main.Editor().LoadCrsDepyrList());
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("課綱學年必須是數字 !"));
 }
@@ -253,10 +265,10 @@ TEST_F(DepYearTest, TheQuoteOfADepartmentCodeIsDoubled) {
     Rig rig(QStringLiteral("office"));
     ASSERT_RIG(rig);
     rig.selectDepartment(QStringLiteral("C'S"));
-    EXPECT_TRUE(rig.main->LoadClassTypeList());
-    EXPECT_TRUE(rig.main->LoadTermList());
-    EXPECT_EQ(rig.main->cbCLASSTYPE->count(), 0);
-    EXPECT_EQ(rig.main->cbTERM->count(), 0);
+    EXPECT_TRUE(rig.main->Editor().LoadClassTypeList());
+    EXPECT_TRUE(rig.main->Editor().LoadTermList());
+    EXPECT_EQ(test::Find<QComboBox>(*rig.main, "cbCLASSTYPE")->count(), 0);
+    EXPECT_EQ(test::Find<QComboBox>(*rig.main, "cbTERM")->count(), 0);
 }
 
 TEST_F(DepYearTest, ClassTypeChangeSetsTheLevels) {
@@ -264,18 +276,18 @@ TEST_F(DepYearTest, ClassTypeChangeSetsTheLevels) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     rig.selectDepartment(QStringLiteral("CS__"));
-    ASSERT_TRUE(main.LoadClassTypeList());
+    ASSERT_TRUE(main.Editor().LoadClassTypeList());
     const auto indexOf = [&](const QString& code) {
-        for (int i = 0; i < main.cbCLASSTYPE->count(); ++i)
-            if (ComboItemCode(main.cbCLASSTYPE, i) == code) return i;
+        for (int i = 0; i < test::Find<QComboBox>(main, "cbCLASSTYPE")->count(); ++i)
+            if (ComboItemCode(test::Find<QComboBox>(main, "cbCLASSTYPE"), i) == code) return i;
         return -1;
     };
 
     // Nothing happens without an open offering.
-    main.cbWORK_PLACE->setCurrentText(QStringLiteral("共同"));
-    main.cbCLASSTYPE->setCurrentIndex(indexOf("CS__120W"));
-    main.cbCLASSTYPEChange();
-    EXPECT_EQ(main.cbWORK_PLACE->count(), 9);
+    test::Find<QComboBox>(main, "cbWORK_PLACE")->setCurrentText(QStringLiteral("共同"));
+    test::Find<QComboBox>(main, "cbCLASSTYPE")->setCurrentIndex(indexOf("CS__120W"));
+    main.Editor().cbCLASSTYPEChange();
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbWORK_PLACE")->count(), 9);
 
     struct Case {
         QString dep, classCode;
@@ -304,19 +316,19 @@ TEST_F(DepYearTest, ClassTypeChangeSetsTheLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.dep + " " + c.classCode).toStdString());
         TRULE_SUBJECT subject(c.origin);
-        main.SetCurrentSubject(&subject);
+        main.Editor().SetCurrentSubject(&subject);
         rig.selectDepartment(c.dep);
-        main.cbWORK_PLACE->clear();
-        main.cbWORK_PLACE->addItem(c.before);
-        main.cbWORK_PLACE->setCurrentIndex(0);
-        main.cbCLASSTYPE->setCurrentIndex(indexOf(c.classCode));
-        main.cbCLASSTYPEChange();
+        test::Find<QComboBox>(main, "cbWORK_PLACE")->clear();
+        test::Find<QComboBox>(main, "cbWORK_PLACE")->addItem(c.before);
+        test::Find<QComboBox>(main, "cbWORK_PLACE")->setCurrentIndex(0);
+        test::Find<QComboBox>(main, "cbCLASSTYPE")->setCurrentIndex(indexOf(c.classCode));
+        main.Editor().cbCLASSTYPEChange();
         QStringList items;
-        for (int i = 0; i < main.cbWORK_PLACE->count(); ++i)
-            items << main.cbWORK_PLACE->itemText(i);
+        for (int i = 0; i < test::Find<QComboBox>(main, "cbWORK_PLACE")->count(); ++i)
+            items << test::Find<QComboBox>(main, "cbWORK_PLACE")->itemText(i);
         EXPECT_EQ(items, c.items);
-        EXPECT_EQ(main.cbWORK_PLACE->currentText(), c.selected);
-        main.SetCurrentSubject(nullptr);
+        EXPECT_EQ(test::Find<QComboBox>(main, "cbWORK_PLACE")->currentText(), c.selected);
+        main.Editor().SetCurrentSubject(nullptr);
     }
 }
 
@@ -325,38 +337,38 @@ TEST_F(DepYearTest, ContinuationAndSyllabusYearHandlers) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     rig.selectDepartment(QStringLiteral("ZZ__"));
-    ASSERT_TRUE(main.LoadTermList());
-    ASSERT_GT(main.cbTERM->count(), 0);
+    ASSERT_TRUE(main.Editor().LoadTermList());
+    ASSERT_GT(test::Find<QComboBox>(main, "cbTERM")->count(), 0);
 
     // Ticking enables the list; unticking clears the choice.
-    main.cbTerm_id->setCurrentText(QStringLiteral("2"));
-    main.ckTERM->click();
-    EXPECT_TRUE(main.cbTERM->isEnabled());
-    main.cbTERM->setCurrentIndex(0);
-    main.ckTERM->click();
-    EXPECT_FALSE(main.cbTERM->isEnabled());
-    EXPECT_EQ(main.cbTERM->currentIndex(), -1);
+    test::Find<QComboBox>(main, "cbTerm_id")->setCurrentText(QStringLiteral("2"));
+    test::Find<QCheckBox>(main, "ckTERM")->click();
+    EXPECT_TRUE(test::Find<QComboBox>(main, "cbTERM")->isEnabled());
+    test::Find<QComboBox>(main, "cbTERM")->setCurrentIndex(0);
+    test::Find<QCheckBox>(main, "ckTERM")->click();
+    EXPECT_FALSE(test::Find<QComboBox>(main, "cbTERM")->isEnabled());
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbTERM")->currentIndex(), -1);
 
     // Only a second half keeps a continued offering.
-    main.ckTERM->click();
-    main.cbTERM->setCurrentIndex(0);
-    main.cbTerm_id->setCurrentText(QStringLiteral("1"));
-    EXPECT_FALSE(main.ckTERM->isChecked());
-    EXPECT_EQ(main.cbTERM->currentIndex(), -1);
+    test::Find<QCheckBox>(main, "ckTERM")->click();
+    test::Find<QComboBox>(main, "cbTERM")->setCurrentIndex(0);
+    test::Find<QComboBox>(main, "cbTerm_id")->setCurrentText(QStringLiteral("1"));
+    EXPECT_FALSE(test::Find<QCheckBox>(main, "ckTERM")->isChecked());
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbTERM")->currentIndex(), -1);
 
     // Typing a syllabus year lists its units; a year without units empties the list.
     rig.selectDepartment(QStringLiteral("CS__"));
-    main.edcrsyear->clear();
+    test::Find<QLineEdit>(main, "edcrsyear")->clear();
     const auto type = [&](int key, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(main.edcrsyear, &press);
+        QApplication::sendEvent(test::Find<QLineEdit>(main, "edcrsyear"), &press);
     };
     type(Qt::Key_1, QStringLiteral("1"));
     type(Qt::Key_2, QStringLiteral("2"));
     type(Qt::Key_0, QStringLiteral("0"));
-    EXPECT_EQ(main.cbCrsDepyr_code->count(), 4);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->count(), 4);
     type(Qt::Key_Backspace, QString());
-    EXPECT_EQ(main.cbCrsDepyr_code->count(), 0);
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->count(), 0);
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
@@ -373,8 +385,8 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
     TRULE_SUBJECT subject(TRULE_SUBJECT::FromDatabase);
     for (TRULE_SUBJECT* open : {static_cast<TRULE_SUBJECT*>(nullptr), &subject}) {
         dialogs->clear();
-        main.SetCurrentSubject(open);
-        main.rgClassScheduleButtons->button(1)->click();
+        main.Editor().SetCurrentSubject(open);
+        ScheduleKind(main, 1)->click();
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->last().message.text, QStringLiteral("請先載入資料"));
     }
@@ -416,21 +428,21 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
         {"office leaves inter-school", true, 4, 2, "", 2, special(2), empty, empty, false},
         {"none", false, 0, -1, "", -1, {}, {}, {}, false},
     };
-    main.SetCurrentSubject(&subject);
+    main.Editor().SetCurrentSubject(&subject);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->clear();
-        main.FIsCurriculumOffice = c.office;
-        main.FClassScheduleIndex = c.before;
+        main.LoginStateRef().FIsCurriculumOffice = c.office;
+        main.Editor().FClassScheduleIndex = c.before;
         // Time lists left over from an earlier choice.
-        *static_cast<QStringList*>(main.FTimeList1.get()) = QStringList{QStringLiteral("7=7")};
-        *static_cast<QStringList*>(main.FTimeList2.get()) = QStringList{QStringLiteral("7=8")};
-        main.bbCLASSROOM1->setEnabled(!c.roomButton);
+        *static_cast<QStringList*>(main.Editor().FTimeList1.get()) = QStringList{QStringLiteral("7=7")};
+        *static_cast<QStringList*>(main.Editor().FTimeList2.get()) = QStringList{QStringLiteral("7=8")};
+        test::Find<QPushButton>(main, "bbCLASSROOM1")->setEnabled(!c.roomButton);
         if (c.choice >= 0) {
-            main.rgClassScheduleButtons->button(c.choice)->click();
+            ScheduleKind(main, c.choice)->click();
         } else {
-            main.SetClassScheduleItemIndex(-1);
-            main.rgClassScheduleClick();
+            main.Editor().SetClassScheduleItemIndex(-1);
+            main.Editor().rgClassScheduleClick();
         }
         if (c.message.isEmpty()) {
             EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -438,21 +450,21 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
             ASSERT_EQ(dialogs->shown().size(), 1);
             EXPECT_EQ(dialogs->last().message.text, c.message);
         }
-        EXPECT_EQ(main.ClassScheduleItemIndex(), c.shown);
-        EXPECT_EQ(main.bbCLASSROOM1->isEnabled(), c.roomButton);
+        EXPECT_EQ(main.Editor().ClassScheduleItemIndex(), c.shown);
+        EXPECT_EQ(test::Find<QPushButton>(main, "bbCLASSROOM1")->isEnabled(), c.roomButton);
         if (c.choice < 0) {
-            EXPECT_TRUE(main.FTimeList1->isEmpty());
-            EXPECT_TRUE(main.FTimeList2->isEmpty());
-            EXPECT_TRUE(main.FTimeList3->isEmpty());
+            EXPECT_TRUE(main.Editor().FTimeList1->isEmpty());
+            EXPECT_TRUE(main.Editor().FTimeList2->isEmpty());
+            EXPECT_TRUE(main.Editor().FTimeList3->isEmpty());
             continue;
         }
-        EXPECT_EQ(lines(*main.FTimeList1), c.list1);
-        EXPECT_EQ(lines(*main.FTimeList2), c.list2);
-        EXPECT_EQ(lines(*main.FTimeList3), c.list3);
+        EXPECT_EQ(lines(*main.Editor().FTimeList1), c.list1);
+        EXPECT_EQ(lines(*main.Editor().FTimeList2), c.list2);
+        EXPECT_EQ(lines(*main.Editor().FTimeList3), c.list3);
     }
     // The offering's own lists are never changed by a choice.
     EXPECT_EQ(lines(*subject.FClassRoom1), own1);
-    main.SetCurrentSubject(nullptr);
+    main.Editor().SetCurrentSubject(nullptr);
 }
 
 // EDU_ as a second department of year 120, and a rule subject whose prerequisites differ by the
@@ -476,8 +488,8 @@ TEST_F(DepYearTest, SupportingDepartmentFollowsTheChosenUnit) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     rig.selectDepartment(QStringLiteral("CS__"));
-    ASSERT_TRUE(main.LoadBelongList());
-    ASSERT_TRUE(main.LoadCrsDepyrList());
+    ASSERT_TRUE(main.Editor().LoadBelongList());
+    ASSERT_TRUE(main.Editor().LoadCrsDepyrList());
     const auto indexOf = [](const QComboBox* combo, const QString& code) {
         for (int i = 0; i < combo->count(); ++i)
             if (ComboNodeData(combo, i)->depyr_code == code ||
@@ -485,77 +497,77 @@ TEST_F(DepYearTest, SupportingDepartmentFollowsTheChosenUnit) {
                 return i;
         return -1;
     };
-    const int eduClass = indexOf(main.cbBELONG, QStringLiteral("EDU_120B"));
-    const int ownClass = indexOf(main.cbBELONG, QStringLiteral("CS__120B"));
+    const int eduClass = indexOf(test::Find<QComboBox>(main, "cbBELONG"), QStringLiteral("EDU_120B"));
+    const int ownClass = indexOf(test::Find<QComboBox>(main, "cbBELONG"), QStringLiteral("CS__120B"));
     ASSERT_GE(eduClass, 0);
     ASSERT_GE(ownClass, 0);
     const auto shown = [&] {
         QStringList lines;
-        for (int i = 0; i < main.lbPRE_SUBJECT->count(); ++i)
-            lines << main.lbPRE_SUBJECT->item(i)->text();
+        for (int i = 0; i < test::Find<QListWidget>(main, "lbPRE_SUBJECT")->count(); ++i)
+            lines << test::Find<QListWidget>(main, "lbPRE_SUBJECT")->item(i)->text();
         return lines;
     };
     const auto choose = [&](int index) {
-        main.cbBELONG->setCurrentIndex(index);
-        emit main.cbBELONG->activated(index);
+        test::Find<QComboBox>(main, "cbBELONG")->setCurrentIndex(index);
+        emit test::Find<QComboBox>(main, "cbBELONG")->activated(index);
     };
 
     TRULE_SUBJECT subject(TRULE_SUBJECT::FromDatabase);
     subject.SetRuleDesg(
         std::make_unique<TRuleDesg>(&rig.dm->q_tmp(), 990100, -1, QStringLiteral("CS__120B"), 0));
     ASSERT_EQ(subject.PreSubjects(), QStringList{QStringLiteral("*前三")});
-    main.SetCurrentSubject(&subject);
+    main.Editor().SetCurrentSubject(&subject);
 
     // Ticking starts afresh: no department, no note, the rule's prerequisites for the own department.
-    main.cbBELONG->setCurrentIndex(eduClass);
-    main.edNOTE->setText(QStringLiteral("舊註記"));
-    main.ckBELONG->click();
-    EXPECT_EQ(main.cbBELONG->currentIndex(), -1);
-    EXPECT_TRUE(main.edNOTE->text().isEmpty());
+    test::Find<QComboBox>(main, "cbBELONG")->setCurrentIndex(eduClass);
+    test::Find<QLineEdit>(main, "edNOTE")->setText(QStringLiteral("舊註記"));
+    test::Find<QCheckBox>(main, "ckBELONG")->click();
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbBELONG")->currentIndex(), -1);
+    EXPECT_TRUE(test::Find<QLineEdit>(main, "edNOTE")->text().isEmpty());
     EXPECT_EQ(subject.PreSubjects(), QStringList{QStringLiteral("*前一")});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("*前一")});
 
     // Another department: its class's prerequisites, the note, and its syllabus unit.
-    main.cbCrsDepyr_code->setCurrentIndex(-1);
+    test::Find<QComboBox>(main, "cbCrsDepyr_code")->setCurrentIndex(-1);
     choose(eduClass);
     EXPECT_EQ(subject.PreSubjects(), QStringList{QStringLiteral("#前二")});
     EXPECT_EQ(shown(), QStringList{QStringLiteral("#前二")});
-    EXPECT_EQ(main.edNOTE->text(), QStringLiteral("支援教育系-學士班"));
-    EXPECT_EQ(main.cbCrsDepyr_code->currentIndex(),
-              indexOf(main.cbCrsDepyr_code, QStringLiteral("EDU_120B")));
+    EXPECT_EQ(test::Find<QLineEdit>(main, "edNOTE")->text(), QStringLiteral("支援教育系-學士班"));
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->currentIndex(),
+              indexOf(test::Find<QComboBox>(main, "cbCrsDepyr_code"), QStringLiteral("EDU_120B")));
 
     // The own department: no note, the prerequisites stay; the syllabus unit still follows.
     choose(ownClass);
-    EXPECT_TRUE(main.edNOTE->text().isEmpty());
+    EXPECT_TRUE(test::Find<QLineEdit>(main, "edNOTE")->text().isEmpty());
     EXPECT_EQ(subject.PreSubjects(), QStringList{QStringLiteral("#前二")});
-    EXPECT_EQ(main.cbCrsDepyr_code->currentIndex(),
-              indexOf(main.cbCrsDepyr_code, QStringLiteral("CS__120B")));
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->currentIndex(),
+              indexOf(test::Find<QComboBox>(main, "cbCrsDepyr_code"), QStringLiteral("CS__120B")));
 
     // A language-centre course keeps its syllabus unit.
-    main.edSUBJECT_ID->setText(QStringLiteral("SL__0001"));
+    test::Find<QLineEdit>(main, "edSUBJECT_ID")->setText(QStringLiteral("SL__0001"));
     choose(eduClass);
-    EXPECT_EQ(main.cbCrsDepyr_code->currentIndex(),
-              indexOf(main.cbCrsDepyr_code, QStringLiteral("CS__120B")));
-    EXPECT_EQ(main.edNOTE->text(), QStringLiteral("支援教育系-學士班"));
+    EXPECT_EQ(test::Find<QComboBox>(main, "cbCrsDepyr_code")->currentIndex(),
+              indexOf(test::Find<QComboBox>(main, "cbCrsDepyr_code"), QStringLiteral("CS__120B")));
+    EXPECT_EQ(test::Find<QLineEdit>(main, "edNOTE")->text(), QStringLiteral("支援教育系-學士班"));
 
     // Unticked, a choice changes nothing.
-    main.ckBELONG->click();
-    ASSERT_FALSE(main.ckBELONG->isChecked());
-    main.edNOTE->setText(QStringLiteral("留著"));
+    test::Find<QCheckBox>(main, "ckBELONG")->click();
+    ASSERT_FALSE(test::Find<QCheckBox>(main, "ckBELONG")->isChecked());
+    test::Find<QLineEdit>(main, "edNOTE")->setText(QStringLiteral("留著"));
     choose(eduClass);
-    EXPECT_EQ(main.edNOTE->text(), QStringLiteral("留著"));
+    EXPECT_EQ(test::Find<QLineEdit>(main, "edNOTE")->text(), QStringLiteral("留著"));
 
     // A new blank offering has no rule: ticking only clears.
     auto blank = std::make_unique<TRULE_SUBJECT>(TRULE_SUBJECT::NewBlank);
     blank->SetRuleDesg(TRuleDesg::CreateEmpty(&rig.dm->q_tmp()));
     blank->PreSubjects().append(QStringLiteral("手填"));
     TRULE_SUBJECT* open = blank.get();
-    main.SetCurrentSubject(std::move(blank));
-    main.ckBELONG->click();
+    main.Editor().SetCurrentSubject(std::move(blank));
+    test::Find<QCheckBox>(main, "ckBELONG")->click();
     EXPECT_EQ(open->PreSubjects(), QStringList{QStringLiteral("手填")});
-    EXPECT_TRUE(main.edNOTE->text().isEmpty());
+    EXPECT_TRUE(test::Find<QLineEdit>(main, "edNOTE")->text().isEmpty());
     EXPECT_TRUE(dialogs->shown().isEmpty());
-    main.SetCurrentSubject(nullptr);
+    main.Editor().SetCurrentSubject(nullptr);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // the version check and the quoting of the account.
 #include "app/LoginForm.h"
 #include "app/UpdateProgForm.h"
+#include "base/ScriptedDialogs.h"
+#include "common/FindControl.h"
 #include "common/Helpers.h"
-#include "common/ScriptedDialogs.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
 #include "engine/Accounts.h"
@@ -135,14 +136,16 @@ TEST_F(LoginTest, EachKindOfUserGetsItsDepartmentsAndLoginState) {
         ASSERT_EQ(rig.logIn(c.account), TfrmLOGIN::mrYes);
         EXPECT_TRUE(rig.connected());
         EXPECT_TRUE(dialogs->shown().isEmpty());
-        EXPECT_EQ(rig.main->FLoginUserId, c.account);
-        EXPECT_EQ(rig.main->FIsCurriculumOffice, c.office);
-        EXPECT_EQ(rig.main->FEditableDeps, c.editableDeps);
-        EXPECT_EQ(ComboCodes(rig.main->cbLoginDepID), c.list);
+        EXPECT_EQ(rig.main->LoginStateRef().FLoginUserId, c.account);
+        EXPECT_EQ(rig.main->LoginStateRef().FIsCurriculumOffice, c.office);
+        EXPECT_EQ(rig.main->LoginStateRef().FEditableDeps, c.editableDeps);
+        EXPECT_EQ(ComboCodes(test::Find<QComboBox>(*rig.main, "cbLoginDepID")), c.list);
         EXPECT_EQ(rig.main->CurrentDepCode(), c.selected);
-        EXPECT_EQ(rig.main->edDEP_ID->text(), c.selected);
-        EXPECT_EQ(rig.main->cbLoginDepID->isEnabled(), c.listEnabled);
-        EXPECT_TRUE(rig.main->cbLoginDepID->currentText().startsWith(c.selected + QLatin1Char(':')));
+        EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edDEP_ID")->text(), c.selected);
+        EXPECT_EQ(test::Find<QComboBox>(*rig.main, "cbLoginDepID")->isEnabled(), c.listEnabled);
+        EXPECT_TRUE(test::Find<QComboBox>(*rig.main, "cbLoginDepID")
+                        ->currentText()
+                        .startsWith(c.selected + QLatin1Char(':')));
         if (c.account == QLatin1String("cssuser")) {
             EXPECT_EQ(rig.main->btCONNECTTag, 0); // the department-change handling ran
         }
@@ -195,7 +198,7 @@ TEST_F(LoginTest, TheFirstRoleRowDecides) {
     EXPECT_EQ(rig.logIn(QStringLiteral("cssuser")), TfrmLOGIN::mrNo);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("無權限，請再試一次！"));
-    EXPECT_FALSE(rig.main->cbLoginDepID->isEnabled());
+    EXPECT_FALSE(test::Find<QComboBox>(*rig.main, "cbLoginDepID")->isEnabled());
 }
 
 TEST_F(LoginTest, GrantedCodesAlreadyInTheListAreNotAddedAgain) {
@@ -205,8 +208,9 @@ TEST_F(LoginTest, GrantedCodesAlreadyInTheListAreNotAddedAgain) {
         "delete VELMCC_DB..user_role_depyear where ident=90003 and dep_code='CM__'"));
     ASSERT_RIG(rig);
     ASSERT_EQ(rig.logIn(QStringLiteral("cssuser")), TfrmLOGIN::mrYes);
-    EXPECT_EQ(rig.main->FEditableDeps, QStringLiteral("'CS__','GC__','TH__'"));
-    EXPECT_EQ(ComboCodes(rig.main->cbLoginDepID), QStringList({"CS__", "GC__", "TH__"}));
+    EXPECT_EQ(rig.main->LoginStateRef().FEditableDeps, QStringLiteral("'CS__','GC__','TH__'"));
+    EXPECT_EQ(ComboCodes(test::Find<QComboBox>(*rig.main, "cbLoginDepID")),
+              QStringList({"CS__", "GC__", "TH__"}));
 }
 
 TEST_F(LoginTest, AccountsWithQuotesCannotChangeTheStatements) {
@@ -218,13 +222,12 @@ TEST_F(LoginTest, AccountsWithQuotesCannotChangeTheStatements) {
     for (const QString& account : accounts) {
         SCOPED_TRACE(account.toStdString());
         QString error;
-        ASSERT_TRUE(engine::accounts::setPassword(rig.engine->handle(), account, kPassword, &error))
-            << error.toStdString();
+        ASSERT_TRUE(rig.engine->accounts().setPassword(account, kPassword, &error)) << error.toStdString();
         dialogs->clear();
         EXPECT_EQ(rig.logIn(account), TfrmLOGIN::mrNo);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->last().message.text, QStringLiteral("無權限，請再試一次！"));
-        EXPECT_FALSE(rig.main->FIsCurriculumOffice);
+        EXPECT_FALSE(rig.main->LoginStateRef().FIsCurriculumOffice);
     }
 }
 
@@ -246,7 +249,7 @@ TEST_F(LoginTest, AnOutdatedClientIsOfferedTheUpdateAndRefused) {
     EXPECT_FALSE(rig.updates[0].loginVisible); // hidden while the update window shows
     EXPECT_EQ(rig.updates[0].ends, 1);         // its close ends the program
     EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.4.197"));
-    EXPECT_FALSE(rig.main->FIsCurriculumOffice);
+    EXPECT_FALSE(rig.main->LoginStateRef().FIsCurriculumOffice);
 }
 
 TEST_F(LoginTest, AnEmptyVersionItemIsADatabaseProblemNotAnUpdate) {
@@ -294,10 +297,10 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
         return answer;
     };
     rig.main->EnableWorkButtons(true);
-    rig.main->btCONNECT->click();
+    test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(rig.main->btCONNECT->text(), QStringLiteral("連線上網"));
-    EXPECT_FALSE(rig.main->btSaveEdit->isEnabled());
+    EXPECT_EQ(test::Find<QPushButton>(*rig.main, "btCONNECT")->text(), QStringLiteral("連線上網"));
+    EXPECT_FALSE(test::Find<QPushButton>(*rig.main, "btSaveEdit")->isEnabled());
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     answer = true;
@@ -305,22 +308,22 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
         ++shown;
         return rig.logIn(QStringLiteral("office")) == TfrmLOGIN::mrYes;
     };
-    rig.main->btCONNECT->click();
+    test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(rig.main->btCONNECT->text(), QStringLiteral("載入資料"));
-    EXPECT_TRUE(rig.main->btCONNECT->isEnabled());
-    EXPECT_TRUE(rig.main->btSaveEdit->isEnabled());
-    EXPECT_EQ(rig.main->FDesignYear, QStringLiteral("115"));
-    EXPECT_EQ(rig.main->edSYEAR->text(), rig.main->FDesignYear);
-    EXPECT_EQ(rig.main->edSEME->text(), rig.main->FDesignSemester);
-    EXPECT_EQ(rig.main->FEditSetting, QStringLiteral("讀寫"));
+    EXPECT_EQ(test::Find<QPushButton>(*rig.main, "btCONNECT")->text(), QStringLiteral("載入資料"));
+    EXPECT_TRUE(test::Find<QPushButton>(*rig.main, "btCONNECT")->isEnabled());
+    EXPECT_TRUE(test::Find<QPushButton>(*rig.main, "btSaveEdit")->isEnabled());
+    EXPECT_EQ(rig.main->LoginStateRef().FDesignYear, QStringLiteral("115"));
+    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSYEAR")->text(), rig.main->LoginStateRef().FDesignYear);
+    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSEME")->text(), rig.main->LoginStateRef().FDesignSemester);
+    EXPECT_EQ(rig.main->LoginStateRef().FEditSetting, QStringLiteral("讀寫"));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("連線完成"));
     EXPECT_TRUE(dialogs->last().message.text.startsWith(
         QStringLiteral("已連線完成,請輸入系所密碼再按 '載入資料'鍵")));
 
     // The second press is the load phase: no second login.
-    rig.main->btCONNECT->click();
+    test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     EXPECT_EQ(shown, 2);
 }
 

@@ -1,7 +1,8 @@
 // The update window: the updater's settings, the download from a local HTTP server, starting the
 // updater and ending the program, whatever happens.
 #include "app/UpdateProgForm.h"
-#include "common/ScriptedDialogs.h"
+#include "base/ScriptedDialogs.h"
+#include "common/FindControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,7 +229,7 @@ TEST_F(UpdateTest, ClosingTheWindowInAnyWayEndsTheProgramOnce) {
         EXPECT_EQ(updateEnds, 1);
     }
     EXPECT_EQ(window.windowTitle(), QStringLiteral("檔案更新"));
-    EXPECT_EQ(window.BitBtn2->text(), QStringLiteral("結束程式"));
+    EXPECT_EQ(test::Find<QPushButton>(window, "BitBtn2")->text(), QStringLiteral("結束程式"));
     EXPECT_EQ(window.bbUPDATE->text(), QStringLiteral("開始更新"));
     EXPECT_TRUE(window.lbINFO->text().isEmpty());
 }

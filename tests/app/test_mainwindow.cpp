@@ -1,9 +1,11 @@
+#include "common/FindControl.h"
 #include "db/FakeConnection.h"
 
+#include "base/ScriptedDialogs.h"
 #include "common/Helpers.h"
 #include "common/HtmlGrid.h"
-#include "common/ScriptedDialogs.h"
 #include "db/DataModule.h"
+#include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
 #include "model/OfferingRecord.h"
 
@@ -25,12 +27,12 @@ class MainWindowTest : public ::testing::Test {
   protected:
     // Puts a record into a grid row, as the course list does.
     CountedSubject* addRowRecord(TfrmKURSPLAN& window, int row, int* frees) {
-        if (window.SG2->RowCount() <= row) window.SG2->setRowCount(row + 1);
+        if (window.CourseGrid().RowCount() <= row) window.CourseGrid().setRowCount(row + 1);
         auto record = std::make_unique<CountedSubject>(TRULE_SUBJECT::FromDatabase, frees);
         CountedSubject* raw = record.get();
-        raw->FGrid = window.SG2;
+        raw->FView = &window.CourseGrid();
         raw->FGridRow = row;
-        window.SG2->setObject(row, std::move(record));
+        window.CourseGrid().setObject(row, std::move(record));
         return raw;
     }
 
@@ -40,8 +42,8 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, CourseGridHas24ColumnsWithTheirTitles) {
     TfrmKURSPLAN window(dm);
-    EXPECT_EQ(window.SG2->ColCount(), 24);
-    EXPECT_EQ(window.SG2->RowCount(), 2);
+    EXPECT_EQ(window.CourseGrid().ColCount(), 24);
+    EXPECT_EQ(window.CourseGrid().RowCount(), 2);
     const std::pair<int, QString> titles[] = {
         {0, "科目代碼"},
         {3, "開課班別"},
@@ -53,32 +55,36 @@ TEST_F(MainWindowTest, CourseGridHas24ColumnsWithTheirTitles) {
         {23, "上學期關聯科目"},
     };
     for (const auto& [col, title] : titles)
-        EXPECT_EQ(window.SG2->Cells(col, 0), title) << col;
-    EXPECT_EQ(window.SG2->ColWidths(0), 89);
-    EXPECT_EQ(window.SG2->ColWidths(18), 64);
-    EXPECT_EQ(window.SG2->objectName(), QStringLiteral("SG2"));
+        EXPECT_EQ(window.CourseGrid().Cells(col, 0), title) << col;
+    EXPECT_EQ(window.CourseGrid().ColWidths(0), 89);
+    EXPECT_EQ(window.CourseGrid().ColWidths(18), 64);
+    EXPECT_EQ(window.CourseGrid().objectName(), QStringLiteral("SG2"));
     // A title with a line break makes the title row two lines high.
-    EXPECT_GE(window.SG2->RowHeights(0), 2 * QFontMetrics(window.SG2->font()).height());
+    EXPECT_GE(window.CourseGrid().RowHeights(0), 2 * QFontMetrics(window.CourseGrid().font()).height());
 }
 
 TEST_F(MainWindowTest, StartsWithTheDesignState) {
     TfrmKURSPLAN window(dm);
-    EXPECT_EQ(window.FEditSetting, QStringLiteral("讀"));
-    EXPECT_FALSE(window.FIsCurriculumOffice);
-    EXPECT_EQ(window.btCONNECT->text(), QStringLiteral("連線上網"));
-    for (QWidget* work :
-         std::initializer_list<QWidget*>{window.btSaveEdit, window.btClassPlan, window.cbCLASSTYPE,
-                                         window.btAddClass, window.btPrintSchedule, window.btPrintTcher})
+    EXPECT_EQ(window.LoginStateRef().FEditSetting, QStringLiteral("讀"));
+    EXPECT_FALSE(window.LoginStateRef().FIsCurriculumOffice);
+    EXPECT_EQ(test::Find<QPushButton>(window, "btCONNECT")->text(), QStringLiteral("連線上網"));
+    for (QWidget* work : std::initializer_list<QWidget*>{
+             test::Find<QPushButton>(window, "btSaveEdit"), test::Find<QPushButton>(window, "btClassPlan"),
+             test::Find<QComboBox>(window, "cbCLASSTYPE"), test::Find<QPushButton>(window, "btAddClass"),
+             test::Find<QPushButton>(window, "btPrintSchedule"),
+             test::Find<QPushButton>(window, "btPrintTcher")})
         EXPECT_FALSE(work->isEnabled()) << work->objectName().toStdString();
     window.EnableWorkButtons(true);
-    for (QWidget* work :
-         std::initializer_list<QWidget*>{window.btSaveEdit, window.btClassPlan, window.cbCLASSTYPE,
-                                         window.btAddClass, window.btPrintSchedule, window.btPrintTcher})
+    for (QWidget* work : std::initializer_list<QWidget*>{
+             test::Find<QPushButton>(window, "btSaveEdit"), test::Find<QPushButton>(window, "btClassPlan"),
+             test::Find<QComboBox>(window, "cbCLASSTYPE"), test::Find<QPushButton>(window, "btAddClass"),
+             test::Find<QPushButton>(window, "btPrintSchedule"),
+             test::Find<QPushButton>(window, "btPrintTcher")})
         EXPECT_TRUE(work->isEnabled()) << work->objectName().toStdString();
-    EXPECT_FALSE(window.btSaveAsXLS->isEnabled()); // not one of the work buttons
+    EXPECT_FALSE(test::Find<QPushButton>(window, "btSaveAsXLS")->isEnabled()); // not one of the work buttons
     // The three working room lists exist from the start, empty and unbound.
-    for (const TCLASSROOMList* list :
-         {window.FTimeList1.get(), window.FTimeList2.get(), window.FTimeList3.get()}) {
+    for (const TCLASSROOMList* list : {window.Editor().FTimeList1.get(), window.Editor().FTimeList2.get(),
+                                       window.Editor().FTimeList3.get()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->SlotCount(), 0);
         EXPECT_EQ(list->GetClassRoomEditor(), nullptr);
@@ -114,8 +120,8 @@ TEST_F(MainWindowTest, EditLockFollowsTheRoleAndTheExactSetting) {
         {false, "讀", true}, {false, "讀寫 ", true}, {false, "", true},
     };
     for (const Case& c : cases) {
-        window.FIsCurriculumOffice = c.office;
-        window.FEditSetting = c.setting;
+        window.LoginStateRef().FIsCurriculumOffice = c.office;
+        window.LoginStateRef().FEditSetting = c.setting;
         EXPECT_EQ(window.IsEditLocked(), c.locked) << c.office << " " << c.setting.toStdString();
     }
 }
@@ -127,16 +133,18 @@ TEST_F(MainWindowTest, DepartmentTestsNeedASelectedDepartment) {
     EXPECT_FALSE(window.IsTeacherEduDep());
     EXPECT_FALSE(window.IsGCGroupDep());
 
-    AddCodedItem(window.cbLoginDepID, QStringLiteral("GC__:通識教育中心"), QStringLiteral("GC__"));
-    AddCodedItem(window.cbLoginDepID, QStringLiteral("TCE_:師資培育"), QStringLiteral("TCE_"));
-    window.cbLoginDepID->setCurrentIndex(0);
+    AddCodedItem(test::Find<QComboBox>(window, "cbLoginDepID"), QStringLiteral("GC__:通識教育中心"),
+                 QStringLiteral("GC__"));
+    AddCodedItem(test::Find<QComboBox>(window, "cbLoginDepID"), QStringLiteral("TCE_:師資培育"),
+                 QStringLiteral("TCE_"));
+    test::Find<QComboBox>(window, "cbLoginDepID")->setCurrentIndex(0);
     EXPECT_EQ(window.CurrentDepCode(), QStringLiteral("GC__"));
     EXPECT_TRUE(window.IsGCGroupDep());
     EXPECT_FALSE(window.IsTeacherEduDep());
-    window.cbLoginDepID->setCurrentIndex(1);
+    test::Find<QComboBox>(window, "cbLoginDepID")->setCurrentIndex(1);
     EXPECT_FALSE(window.IsGCGroupDep());
     EXPECT_TRUE(window.IsTeacherEduDep());
-    window.cbLoginDepID->setCurrentIndex(-1);
+    test::Find<QComboBox>(window, "cbLoginDepID")->setCurrentIndex(-1);
     EXPECT_EQ(window.CurrentDepCode(), QString());
 }
 
@@ -147,7 +155,8 @@ TEST_F(MainWindowTest, DestroyingTheWindowFreesTheOpenNewOfferingAndEveryRowReco
         TfrmKURSPLAN window(dm);
         addRowRecord(window, 1, &rowFrees);
         addRowRecord(window, 2, &rowFrees);
-        window.SetCurrentSubject(std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
+        window.Editor().SetCurrentSubject(
+            std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
     }
     EXPECT_EQ(blankFrees, 1);
     EXPECT_EQ(rowFrees, 2);
@@ -161,20 +170,20 @@ TEST_F(MainWindowTest, OnlyTheOwnedNewOfferingIsFreedWhenReplaced) {
     // A row record that claims to be new is still the row's, not the editor's.
     row->FOrigin = TRULE_SUBJECT::NewBlank;
 
-    window.SetCurrentSubject(std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
-    window.SetCurrentSubject(row);
+    window.Editor().SetCurrentSubject(std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
+    window.Editor().SetCurrentSubject(row);
     EXPECT_EQ(blankFrees, 1);
-    EXPECT_EQ(window.FCurrentSubject, row);
-    window.SetCurrentSubject(nullptr);
+    EXPECT_EQ(window.Editor().CurrentSubject(), row);
+    window.Editor().SetCurrentSubject(nullptr);
     EXPECT_EQ(rowFrees, 0);
 
     // A new offering handed on to a grid row after saving is no longer the window's to free.
-    window.SetCurrentSubject(std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
-    window.SG2->setObject(1, window.ReleaseNewSubject());
+    window.Editor().SetCurrentSubject(std::make_unique<CountedSubject>(TRULE_SUBJECT::NewBlank, &blankFrees));
+    window.CourseGrid().setObject(1, window.Editor().ReleaseNewSubject());
     EXPECT_EQ(rowFrees, 1); // the row's previous record
-    window.SetCurrentSubject(nullptr);
+    window.Editor().SetCurrentSubject(nullptr);
     EXPECT_EQ(blankFrees, 1);
-    window.ClearCourseGrid();
+    window.CourseGrid().ClearCourseGrid();
     EXPECT_EQ(blankFrees, 2);
 }
 
@@ -183,16 +192,16 @@ TEST_F(MainWindowTest, ClearingTheGridFreesRowRecordsAndForgetsTheOneBeingEdited
     TfrmKURSPLAN window(dm);
     addRowRecord(window, 1, &rowFrees);
     CountedSubject* edited = addRowRecord(window, 3, &rowFrees);
-    window.SG2->setCells(0, 1, QStringLiteral("IM1234567"));
-    window.SG2->setCells(0, 2, QStringLiteral("no record"));
-    window.SetCurrentSubject(edited);
+    window.CourseGrid().setCells(0, 1, QStringLiteral("IM1234567"));
+    window.CourseGrid().setCells(0, 2, QStringLiteral("no record"));
+    window.Editor().SetCurrentSubject(edited);
 
-    window.ClearCourseGrid();
+    window.CourseGrid().ClearCourseGrid();
     EXPECT_EQ(rowFrees, 2);
-    EXPECT_EQ(window.FCurrentSubject, nullptr);
-    EXPECT_EQ(window.SG2->RowCount(), 2);
-    EXPECT_EQ(window.SG2->Cells(0, 1), QString());
-    EXPECT_EQ(window.SG2->Cells(3, 0), QStringLiteral("開課班別"));
+    EXPECT_EQ(window.Editor().CurrentSubject(), nullptr);
+    EXPECT_EQ(window.CourseGrid().RowCount(), 2);
+    EXPECT_EQ(window.CourseGrid().Cells(0, 1), QString());
+    EXPECT_EQ(window.CourseGrid().Cells(3, 0), QStringLiteral("開課班別"));
 }
 
 } // namespace

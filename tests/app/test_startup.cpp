@@ -1,9 +1,11 @@
+#include "app/Settings.h"
+#include "common/FindControl.h"
 #include "db/FakeConnection.h"
 
 #include "app/ConnectionChoice.h"
 #include "app/Startup.h"
-#include "common/ScriptedDialogs.h"
-#include "db/Errors.h"
+#include "base/Errors.h"
+#include "base/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -21,7 +23,7 @@ TEST(ConnectionChoiceTest, CommandLineThenSettingsThenTheDemoDatabase) {
     QTemporaryDir dir;
     QSettings empty(dir.filePath("empty.ini"), QSettings::IniFormat);
     QSettings configured(dir.filePath("configured.ini"), QSettings::IniFormat);
-    configured.setValue(kServerSettingKey, QStringLiteral("tls://db.example.edu:8443"));
+    configured.setValue(QLatin1String(settings::kServer.key), QStringLiteral("tls://db.example.edu:8443"));
     const QString demo = dir.filePath("demo");
 
     struct Case {
@@ -77,9 +79,10 @@ TEST(StartupTest, CreatesTheDataModuleAndEveryWindowOnce) {
 TEST(StartupTest, EachMaintainButtonOpensItsPicker) {
     const auto windows = CreateWindows(std::make_unique<test::TFakeConnection>());
     TfrmKURSPLAN& main = *windows->frmKURSPLAN;
-    const std::pair<QPushButton*, QDialog*> pickers[] = {{main.bbBelong, windows->frmBelong.get()},
-                                                         {main.BitBtn2, windows->frmCrs.get()},
-                                                         {main.BitBtn3, windows->Formfeatures.get()}};
+    const std::pair<QPushButton*, QDialog*> pickers[] = {
+        {test::Find<QPushButton>(main, "bbBelong"), windows->frmBelong.get()},
+        {test::Find<QPushButton>(main, "BitBtn2"), windows->frmCrs.get()},
+        {test::Find<QPushButton>(main, "BitBtn3"), windows->Formfeatures.get()}};
     for (const auto& [button, picker] : pickers) {
         EXPECT_EQ(button->text(), QStringLiteral("維護"));
         button->setEnabled(true);

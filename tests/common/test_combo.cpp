@@ -1,8 +1,8 @@
 #include "db/FakeConnection.h"
 
+#include "base/Errors.h"
 #include "common/Helpers.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "base/Errors.h"
+#include "base/ScriptedDialogs.h"
 #include "common/Helpers.h"
-#include "common/ScriptedDialogs.h"
-#include "db/Errors.h"
 
 #include <gtest/gtest.h>
 

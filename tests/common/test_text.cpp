@@ -1,5 +1,5 @@
 #include "common/Helpers.h"
-#include "common/SqlText.h"
+#include "db/SqlText.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "db/FakeConnection.h"
 
+#include "base/Errors.h"
 #include "db/DataSet.h"
-#include "db/Errors.h"
 
 #include <gtest/gtest.h>
 

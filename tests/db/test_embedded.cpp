@@ -1,9 +1,9 @@
 #include "db/FakeConnection.h"
 
+#include "base/Errors.h"
 #include "db/ConnectionSetting.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
-#include "db/Errors.h"
 #include "engine/Accounts.h"
 #include "engine/Engine.h"
 
@@ -22,8 +22,7 @@ class EmbeddedTest : public ::testing::Test {
         QString error;
         auto engine = engine::Engine::create(folder, &error);
         ASSERT_TRUE(engine) << error.toStdString();
-        ASSERT_TRUE(engine::accounts::setPassword(engine->handle(), QStringLiteral("IM__"),
-                                                  QStringLiteral("pa'ss"), &error))
+        ASSERT_TRUE(engine->accounts().setPassword(QStringLiteral("IM__"), QStringLiteral("pa'ss"), &error))
             << error.toStdString();
     }
     QTemporaryDir dir;

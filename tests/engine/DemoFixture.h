@@ -1,10 +1,11 @@
 // The demo database shared by the tests of one test process, at a small scale. The test run makes it
 // once (the folder in $DUDODU_TEST_DEMO) and each process takes its own copy, so no process can
 // change another's; without that folder (a test program started by hand) it is generated here.
-// Tests only read it; a test that writes works on its own copy (copyDemoDatabase).
+// Tests only read it; a test that writes works on its own copy (copyDemoDatabase). A test program
+// that includes this header links dudodu_demo.
 #pragma once
 
-#include "engine/DemoData.h"
+#include "demo/DemoData.h"
 #include "engine/Engine.h"
 
 #include <QDir>
@@ -23,9 +24,9 @@ struct DemoDatabase {
         folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
         const QString made = qEnvironmentVariable("DUDODU_TEST_DEMO");
         if (!made.isEmpty() && copyFiles(made)) return;
-        engine::DemoOptions options;
+        demo::DemoOptions options;
         options.scale = kDemoScale;
-        if (!engine::createDemoDatabase(folder, options, &error)) folder.clear();
+        if (!demo::createDemoDatabase(folder, options, &error)) folder.clear();
     }
 
   private:

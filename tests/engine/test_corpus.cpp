@@ -1,13 +1,16 @@
 // Every statement shape the client sends, run on a copy of the demo database. The statements live
-// as data in corpus/*.sql; each one must translate and run with T-SQL meaning and hand back the
+// as data in corpus/*.sql, or, where the client's own code composes them, are composed by that code
+// (test_client_statements.cpp); each one must translate and run with T-SQL meaning and hand back the
 // columns its caller reads, so a dialect gap shows up here before a window meets it.
 //
 // Values that depend on the generated data (serials, counts) are not written into the statements:
 // "-- @value NAME = <SQLite select>" looks them up on the untouched copy with plain SQLite, and
 // "{NAME}" in a statement, a row count or an error text stands for the first column of its first row.
 // A count looked up this way is an oracle for the translated statement.
+#include "engine/Corpus.h"
 #include "engine/DemoFixture.h"
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,26 +29,10 @@
 using dudodu::engine::BatchResult;
 using dudodu::engine::Engine;
 using dudodu::engine::ResultSet;
+using dudodu::test::CorpusCase;
+using dudodu::test::CorpusValues;
 
 namespace {
-
-// One statement of the corpus with what its caller relies on.
-struct CorpusCase {
-    QString name;
-    QString location; // file:line of the header, for failure messages
-    QString sql;
-    bool returnsRows = true;  // false: "columns: -", the batch must return no result set
-    QStringList columns;      // the last result set's column names in order ("?" = any name)
-    bool moreColumns = false; // the list ended with "...": the names must occur, in any position
-    QString rows;             // empty, ">0" or an exact count
-    bool expectError = false;
-    QString errorText; // when not empty, the exact error text expected
-    QStringList after; // cases whose writes this one reads; run first when they have not run yet
-};
-
-void PrintTo(const CorpusCase& c, std::ostream* os) {
-    *os << c.name.toStdString();
-}
 
 struct CorpusValue {
     QString name;
@@ -93,6 +80,35 @@ bool applyAttribute(CorpusCase& c, const QString& attribute) {
     return false;
 }
 
+} // namespace
+
+namespace dudodu::test {
+
+void PrintTo(const CorpusCase& c, std::ostream* os) {
+    *os << c.name.toStdString();
+}
+
+QString CorpusValues::text(const char* name) const {
+    const auto value = m_values.constFind(QLatin1String(name));
+    if (value != m_values.constEnd()) return *value;
+    *m_missing << QLatin1String(name);
+    return QString();
+}
+
+void ApplyCorpusAttributes(CorpusCase& c, const QString& attributes, QStringList* problems) {
+    bool hasColumns = false;
+    for (const QString& attribute : attributes.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        hasColumns = hasColumns || attribute.trimmed().startsWith(QLatin1String("columns"));
+        if (!applyAttribute(c, attribute.trimmed()))
+            *problems << c.location + QStringLiteral(": bad attribute '%1'").arg(attribute);
+    }
+    if (!hasColumns && !c.expectError) *problems << c.location + QStringLiteral(": no columns attribute");
+}
+
+} // namespace dudodu::test
+
+namespace {
+
 // A file holds cases, each a header line "-- @case name | columns: A,B | rows: >0 | error: text |
 // after: other_case" followed by the statement's lines up to the next header, and value lines
 // "-- @value NAME = sql".
@@ -132,14 +148,7 @@ void readCorpusFile(const QString& path, CorpusData& corpus) {
             CorpusCase c;
             c.name = m.captured(1);
             c.location = QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(i + 1);
-            bool hasColumns = false;
-            for (const QString& attribute : m.captured(2).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-                hasColumns = hasColumns || attribute.trimmed().startsWith(QLatin1String("columns"));
-                if (!applyAttribute(c, attribute.trimmed()))
-                    corpus.problems << c.location + QStringLiteral(": bad attribute '%1'").arg(attribute);
-            }
-            if (!hasColumns && !c.expectError)
-                corpus.problems << c.location + QStringLiteral(": no columns attribute");
+            dudodu::test::ApplyCorpusAttributes(c, m.captured(2), &corpus.problems);
             corpus.cases << c;
             current = &corpus.cases.last();
         } else if (line.startsWith(QLatin1String("--"))) {
@@ -154,14 +163,46 @@ void readCorpusFile(const QString& path, CorpusData& corpus) {
     finish();
 }
 
+// The file's cases with the composed cases of that file (taken out of composed): a composed case runs
+// before the first file case that names it in "after:", the others after the file's cases.
+QList<CorpusCase> mergeComposed(const QList<CorpusCase>& fileCases, const QString& file,
+                                QList<CorpusCase>& composed) {
+    QList<CorpusCase> pending;
+    for (auto it = composed.begin(); it != composed.end();) {
+        if (it->file == file) {
+            pending << *it;
+            it = composed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    QList<CorpusCase> merged;
+    for (const CorpusCase& c : fileCases) {
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < pending.size(); ++i)
+            if (c.after.contains(pending.at(i).name)) last = i;
+        merged << pending.mid(0, last + 1) << c;
+        pending.remove(0, last + 1);
+    }
+    return merged << pending;
+}
+
 const CorpusData& corpus() {
     static const CorpusData loaded = [] {
         CorpusData c;
         const QDir dir(QStringLiteral(DUDODU_CORPUS_DIR));
         const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
         if (files.isEmpty()) c.problems << QStringLiteral("no corpus files in ") + dir.path();
-        for (const QString& file : files)
-            readCorpusFile(dir.filePath(file), c);
+        QList<CorpusCase> composed = dudodu::test::ClientStatementCases(&c.problems);
+        for (const QString& file : files) {
+            CorpusData read;
+            readCorpusFile(dir.filePath(file), read);
+            c.values << read.values;
+            c.problems << read.problems;
+            c.cases << mergeComposed(read.cases, file, composed);
+        }
+        for (const CorpusCase& left : composed)
+            c.problems << left.location + QStringLiteral(": no corpus file ") + left.file;
         QSet<QString> names;
         for (const CorpusValue& one : c.values) {
             if (names.contains(one.name))
@@ -202,6 +243,12 @@ QString resolve(const QString& text, const QHash<QString, QString>& values, QStr
         from = m.capturedEnd();
     }
     return out + text.mid(from);
+}
+
+// The statement of a case: composed by the client's code, or the corpus text with its values.
+QString statementOf(const CorpusCase& c, const QHash<QString, QString>& values, QStringList* missing) {
+    if (c.compose) return c.compose(CorpusValues(values, missing));
+    return resolve(c.sql, values, missing);
 }
 
 // First column of the first row of a plain SQLite query, as text.
@@ -246,7 +293,7 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
             QString value;
             QString problem =
                 missing.isEmpty() ? QString() : QStringLiteral("uses unknown ") + missing.join(',');
-            if (problem.isEmpty() && lookUp(s_engine->handle(), sql, &value, &problem))
+            if (problem.isEmpty() && lookUp(dudodu::engine::RawHandle(*s_engine), sql, &value, &problem))
                 s_values.insert(v.name, value);
             else
                 s_valueErrors << QStringLiteral("%1 (%2): %3").arg(v.name, v.location, problem);
@@ -267,7 +314,7 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
                 if (earlier.name != name || s_ran.contains(name)) continue;
                 runPrerequisites(earlier);
                 QStringList missing;
-                s_engine->execute(resolve(earlier.sql, s_values, &missing));
+                s_engine->execute(statementOf(earlier, s_values, &missing));
                 s_ran.insert(name);
             }
         }
@@ -293,7 +340,7 @@ TEST_P(CorpusStatement, RunsWithExpectedColumns) {
     ASSERT_TRUE(s_engine) << "demo database: " << s_setupError.toStdString();
     SCOPED_TRACE(c.location.toStdString());
     QStringList missing;
-    const QString sql = resolve(c.sql, s_values, &missing);
+    const QString sql = statementOf(c, s_values, &missing);
     const QString rows = resolve(c.rows, s_values, &missing);
     const QString errorText = resolve(c.errorText, s_values, &missing);
     ASSERT_TRUE(missing.isEmpty()) << "values not found: " << describe(missing) << "; "

@@ -2,9 +2,10 @@
 // rows they leave are read back with plain SQLite: what the insert, update and delete store, how
 // combined classes are joined and separated, that a firing error block leaves nothing of its batch
 // behind, and that a failing statement without one does not stop the rest.
-#include "BatchText.h"
 #include "DemoFixture.h"
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
+#include "model/OfferingBatches.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -13,9 +14,10 @@
 
 #include <memory>
 
+using dudodu::TOfferingWrite;
+using dudodu::TRentRun;
 using dudodu::engine::BatchResult;
 using dudodu::engine::Engine;
-namespace batch = dudodu::test::batch;
 
 namespace {
 
@@ -77,14 +79,14 @@ class WriteFlow : public ::testing::Test {
         QString error;
         engine = dudodu::test::openDemoCopy(dir, &error);
         ASSERT_TRUE(engine) << error.toStdString();
-        db = engine->handle();
+        db = dudodu::engine::RawHandle(*engine);
         window =
             rows(db, QStringLiteral("select SDATE, EDATE from GADEP.RMR_YEARSEME where YEAR=115 and SEME=2"))
                 .value(0);
         ASSERT_EQ(window.size(), 2) << "no rental window for 115-2 in the demo data";
     }
 
-    BatchResult run(const QStringList& lines) { return engine->execute(lines.join(QLatin1Char('\n'))); }
+    BatchResult run(const QString& batch) { return engine->execute(batch); }
 
     // Serials and rent numbers that no stored offering or rental uses; distinct within a test.
     QString freeNumber() {
@@ -115,41 +117,40 @@ class WriteFlow : public ::testing::Test {
 
     // A new offering of EDU_ in 115-2 with teachers, prerequisites, fields, two rooms with rentals
     // and featured items.
-    batch::Offering newOffering() {
-        batch::Offering o;
-        o.serial = o.group = freeNumber().toLongLong();
-        o.depyr = o.belongDepyr = o.crsDepyr = QStringLiteral("EDU_115B1");
-        o.subjectId = QStringLiteral("EDU_9101A");
-        o.subjectIdSec = QStringLiteral("EDU_91010");
-        o.department = o.belong = o.preDepyr = QStringLiteral("EDU_");
-        o.year = 115;
-        o.semester = 2;
-        o.yearText = QStringLiteral("115");
-        o.semesterText = QStringLiteral("2");
-        o.subjMode = QStringLiteral("3");
-        o.limit = 45;
-        o.name = QStringLiteral("教育的'未來'");
-        o.englishName = QStringLiteral("Education's Future");
-        o.credit = 2.5;
-        o.hours = 2.5;
-        o.lab = 1;
-        o.crUser = QStringLiteral("office");
-        o.term = batch::n(o.serial);
-        o.subjKind = QStringLiteral("B");
-        o.teachers = {{QStringLiteral("10001"), QStringLiteral("O'Brien")},
-                      {QStringLiteral("-1"), QStringLiteral("待聘")}};
-        o.prerequisites = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
-        o.fields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
-                    {QStringLiteral("7"), QStringLiteral("跨域整合")}};
-        o.rooms = {{roomA, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
-                   {roomB, QStringLiteral("二教101"), 2, {{7, 2}}},
-                   {-1, QString(), 1, {{1, 1}}}};
-        o.featured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
-        o.featuredSub = {subItem()};
-        o.windowStart = window.at(0);
-        o.windowEnd = window.at(1);
+    TOfferingWrite newOffering() {
+        TOfferingWrite o;
+        o.FRsubjSerno = o.FSubjectGroup = freeNumber().toLongLong();
+        o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = QStringLiteral("EDU_115B1");
+        o.FSubjectId = QStringLiteral("EDU_9101A");
+        o.FSubjectIdSec = QStringLiteral("EDU_91010");
+        o.FDepartment = o.FBelong = o.FPreDepyrCode = QStringLiteral("EDU_");
+        o.FYear = 115;
+        o.FSemester = 2;
+        o.FYearText = QStringLiteral("115");
+        o.FSemesterText = QStringLiteral("2");
+        o.FSubjMode = QStringLiteral("3");
+        o.FLimit = 45;
+        o.FSName = QStringLiteral("教育的'未來'");
+        o.FEName = QStringLiteral("Education's Future");
+        o.FCredit = 2.5;
+        o.FHour = 2.5;
+        o.FLab = 1;
+        o.FCrUserId = QStringLiteral("office");
+        o.FTerm = QString::number(o.FRsubjSerno);
+        o.FSubjKind = QStringLiteral("B");
+        o.FTeachers = {{10001, QStringLiteral("O'Brien")}, {-1, QStringLiteral("待聘")}};
+        o.FPreSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
+        o.FFields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
+                     {QStringLiteral("7"), QStringLiteral("跨域整合")}};
+        o.FRooms = {{roomA, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
+                    {roomB, QStringLiteral("二教101"), 2, {{7, 2}}},
+                    {-1, QString(), 1, {{1, 1}}}};
+        o.FFeatured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
+        o.FFeaturedSub = {subItem()};
+        o.FRentStart = window.at(0);
+        o.FRentEnd = window.at(1);
         for (int i = 0; i < 3; ++i)
-            o.rentNumbers << freeNumber();
+            o.FRentNos << freeNumber();
         return o;
     }
 
@@ -160,14 +161,14 @@ class WriteFlow : public ::testing::Test {
     }
 
     // The day rows a run should book: every day of the window on the run's weekday.
-    Rows expectedDays(const batch::Run& run, qint64 room, const QString& rentNo) {
+    Rows expectedDays(const TRentRun& run, qint64 room, const QString& rentNo) {
         Rows out;
         const QDate end = QDate::fromString(window.at(1).left(10), QStringLiteral("yyyy-MM-dd"));
         for (QDate d = QDate::fromString(window.at(0).left(10), QStringLiteral("yyyy-MM-dd")); d <= end;
              d = d.addDays(1)) {
-            if (d.dayOfWeek() != run.weekday) continue;
-            for (int t = run.first + 5; t <= run.last + 5; ++t)
-                out << QStringList{batch::n(room), day(d), batch::n(t), rentNo};
+            if (d.dayOfWeek() != run.FWeekday) continue;
+            for (int t = run.FFirst + 5; t <= run.FLast + 5; ++t)
+                out << QStringList{QString::number(room), day(d), QString::number(t), rentNo};
         }
         return out;
     }
@@ -181,8 +182,8 @@ class WriteFlow : public ::testing::Test {
 
     // Row counts of everything one offering's batch may write.
     QList<qint64> footprint(qint64 serial, qint64 group) {
-        const QString g = batch::n(group);
-        const QString s = batch::n(serial);
+        const QString g = QString::number(group);
+        const QString s = QString::number(serial);
         QList<qint64> out;
         for (const QString& sql :
              {QStringLiteral(
@@ -211,10 +212,10 @@ class WriteFlow : public ::testing::Test {
 };
 
 TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
-    const batch::Offering o = newOffering();
-    const BatchResult r = run(batch::insertBatch(o));
+    const TOfferingWrite o = newOffering();
+    const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    const QString s = batch::n(o.serial);
+    const QString s = QString::number(o.FRsubjSerno);
 
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select SUBJECT_GROUP, SUBJECT_ID, S_NAME, E_NAME, CREDIT, HOUR, LAB, "
@@ -261,7 +262,7 @@ TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
                    QStringLiteral("select min(sysno) from VELM_DBASE.SEMECDIOSUBITEM where cdiosysno=9"))}}));
 
     // Runs: Wednesday 7-9 and Friday 2 in room A, Sunday 2 in room B.
-    const QList<batch::Run> runs{{3, 7, 9}, {5, 2, 2}, {7, 2, 2}};
+    const QList<TRentRun> runs{{3, 7, 9}, {5, 2, 2}, {7, 2, 2}};
     const QList<qint64> rooms{roomA, roomA, roomB};
     const Rows masters =
         rows(db, QStringLiteral("select rent_no, room_id_no, rent_date_week, rent_start_date, "
@@ -271,98 +272,97 @@ TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
                                 "SUBJECT_GROUP=%1 order by rent_no")
                      .arg(s));
     const Rows expectedMasters{
-        {o.rentNumbers[0], "101", "4", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.FRentNos[0], "101", "4", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "12", "15", "1", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"},
-        {o.rentNumbers[1], "101", "6", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.FRentNos[1], "101", "6", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "7", "8", "2", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"},
-        {o.rentNumbers[2], "110", "1", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.FRentNos[2], "110", "1", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "7", "8", "1", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"}};
     EXPECT_EQ(text(masters), text(expectedMasters));
     for (int i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
-        const Rows expected = expectedDays(runs[i], rooms[i], o.rentNumbers[i]);
+        const Rows expected = expectedDays(runs[i], rooms[i], o.FRentNos[i]);
         EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(text(storedDays(o.rentNumbers[i])), text(expected))
-            << "days booked, dates in canonical form";
+        EXPECT_EQ(text(storedDays(o.FRentNos[i])), text(expected)) << "days booked, dates in canonical form";
     }
 }
 
 TEST_F(WriteFlow, InsertOfSpecialScheduleWritesOneRoomRowAndNoRentals) {
-    batch::Offering o = newOffering();
-    o.specialSchedule = 3; // arranged with the teacher
-    const BatchResult r = run(batch::insertBatch(o));
+    TOfferingWrite o = newOffering();
+    o.FSpecialSchedule = 3; // arranged with the teacher
+    const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(text(rows(db, QStringLiteral("select room_id_no, classroom, weekday, classno, location from "
                                            "VELM_DBASE.SEMECLASSROOM where SUBJECT_GROUP=%1")
-                                .arg(o.group))),
+                                .arg(o.FSubjectGroup))),
               text({{"-1", "其他", "-3", "-1", "3"}}));
     EXPECT_EQ(count(db, QStringLiteral("select count(*) from GADEP.RMR_Rent_master where SUBJECT_GROUP=%1")
-                            .arg(o.group)),
+                            .arg(o.FSubjectGroup)),
               0);
 }
 
 // Loads what the update needs of a stored offering.
-batch::Offering storedOffering(sqlite3* db, qint64 serial) {
+TOfferingWrite storedOffering(sqlite3* db, qint64 serial) {
     const QStringList r =
         rows(db, QStringLiteral("select SUBJECT_GROUP, DEPYR_CODE, SUBJECT_ID, DEPARTMENT, MUST, "
                                 "S_NAME, E_NAME, YEAR, SEMESTER from VELM_DBASE.SEMESUBJECT where "
                                 "RSUBJ_SERNO=%1")
                      .arg(serial))
             .value(0);
-    batch::Offering o;
+    TOfferingWrite o;
     if (r.size() < 9) return o;
-    o.serial = serial;
-    o.group = r[0].toLongLong();
-    o.depyr = o.belongDepyr = o.crsDepyr = r[1];
-    o.subjectId = r[2];
-    o.department = o.belong = r[3];
-    o.must = r[4];
-    o.name = r[5];
-    o.englishName = r[6];
-    o.year = r[7].toInt();
-    o.semester = r[8].toInt();
-    o.yearText = r[7];
-    o.semesterText = r[8];
-    o.term = batch::n(serial);
-    o.mdUser = QStringLiteral("office");
+    o.FRsubjSerno = serial;
+    o.FSubjectGroup = r[0].toLongLong();
+    o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = r[1];
+    o.FSubjectId = r[2];
+    o.FDepartment = o.FBelong = r[3];
+    o.FMust = r[4];
+    o.FSName = r[5];
+    o.FEName = r[6];
+    o.FYear = r[7].toInt();
+    o.FSemester = r[8].toInt();
+    o.FYearText = r[7];
+    o.FSemesterText = r[8];
+    o.FTerm = QString::number(serial);
+    o.FMdUserId = QStringLiteral("office");
     return o;
 }
 
 TEST_F(WriteFlow, UpdateWithMarkedListsRewritesRoomsRentalsTeachersAndFields) {
     const QList<qint64> candidates = singleOfferingsWithRentals();
     ASSERT_FALSE(candidates.isEmpty());
-    batch::Offering o = storedOffering(db, candidates.first());
+    TOfferingWrite o = storedOffering(db, candidates.first());
     const QStringList oldRents = [&] {
         QStringList out;
         for (const QStringList& row :
              rows(db, QStringLiteral("select rent_no from GADEP.RMR_Rent_master where "
                                      "SUBJECT_GROUP=%1")
-                          .arg(o.group)))
+                          .arg(o.FSubjectGroup)))
             out << row.first();
         return out;
     }();
     ASSERT_FALSE(oldRents.isEmpty());
-    o.name = QStringLiteral("新名稱");
-    o.teachers = {{QStringLiteral("10002"), QStringLiteral("D'Arcy")}};
-    o.fields = {{QStringLiteral("3"), QStringLiteral("自然與工程")},
-                {QStringLiteral("5"), QStringLiteral("資訊與數理")}};
-    o.rooms = {{roomA, QStringLiteral("綜101"), 1, {{2, 1}, {2, 2}}}};
-    o.featured = {QStringLiteral("國際化課程")};
-    o.flagS = o.flagU = QStringLiteral("T");
-    o.flagI = QStringLiteral("F");
-    o.windowStart = window.at(0);
-    o.windowEnd = window.at(1);
-    o.rentNumbers = {freeNumber()};
+    o.FSName = QStringLiteral("新名稱");
+    o.FTeachers = {{10002, QStringLiteral("D'Arcy")}};
+    o.FFields = {{QStringLiteral("3"), QStringLiteral("自然與工程")},
+                 {QStringLiteral("5"), QStringLiteral("資訊與數理")}};
+    o.FRooms = {{roomA, QStringLiteral("綜101"), 1, {{2, 1}, {2, 2}}}};
+    o.FFeatured = {QStringLiteral("國際化課程")};
+    o.FFlagS = o.FFlagU = QStringLiteral("T");
+    o.FFlagI = QStringLiteral("F");
+    o.FRentStart = window.at(0);
+    o.FRentEnd = window.at(1);
+    o.FRentNos = {freeNumber()};
 
-    const BatchResult r = run(batch::updateBatch(o, true, true));
+    const BatchResult r = run(dudodu::UpdateOfferingBatch(o, true, true));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    const QString g = batch::n(o.group);
+    const QString g = QString::number(o.FSubjectGroup);
     EXPECT_EQ(text(rows(db, QStringLiteral("select S_NAME, md_userid, md_date is not null, S, U, I from "
                                            "VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
-                                .arg(o.serial))),
+                                .arg(o.FRsubjSerno))),
               text({{"新名稱", "office", "1", "T", "T", "F"}}));
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select seq, TCHER_NO, TCHER_NAME from VELM_DBASE.SEMETEACHER where "
@@ -380,38 +380,36 @@ TEST_F(WriteFlow, UpdateWithMarkedListsRewritesRoomsRentalsTeachersAndFields) {
                           .arg(g))),
         text({{"101", "2", "1"}, {"101", "2", "2"}}));
     EXPECT_EQ(text(rows(db, QStringLiteral("select CDIO_NAME from VELM_DBASE.SEMECDIO where RSUBJ_SERNO=%1")
-                                .arg(o.serial))),
+                                .arg(o.FRsubjSerno))),
               text({{"國際化課程"}}));
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select rent_no, rent_date_week, rent_start_time, rent_end_time from "
                                      "GADEP.RMR_Rent_master where SUBJECT_GROUP=%1")
                           .arg(g))),
-        text({{o.rentNumbers.first(), "3", "6", "8"}}));
+        text({{o.FRentNos.first(), "3", "6", "8"}}));
     for (const QString& old : oldRents)
         EXPECT_TRUE(storedDays(old).isEmpty()) << "day rows of the old rental " << old.toStdString();
-    EXPECT_EQ(text(storedDays(o.rentNumbers.first())),
-              text(expectedDays({2, 1, 2}, roomA, o.rentNumbers.first())));
+    EXPECT_EQ(text(storedDays(o.FRentNos.first())), text(expectedDays({2, 1, 2}, roomA, o.FRentNos.first())));
 }
 
 TEST_F(WriteFlow, UpdateWithoutMarksKeepsRoomsRentalsAndFields) {
     const QList<qint64> candidates = singleOfferingsWithRentals();
     ASSERT_FALSE(candidates.isEmpty());
-    batch::Offering o = storedOffering(db, candidates.first());
-    o.name = QStringLiteral("只改名稱");
-    o.teachers = {{QStringLiteral("10003"), QStringLiteral("林老師")}};
-    QList<qint64> before = footprint(o.serial, o.group);
+    TOfferingWrite o = storedOffering(db, candidates.first());
+    o.FSName = QStringLiteral("只改名稱");
+    o.FTeachers = {{10003, QStringLiteral("林老師")}};
+    QList<qint64> before = footprint(o.FRsubjSerno, o.FSubjectGroup);
 
-    const BatchResult r = run(batch::updateBatch(o, false, false));
+    const BatchResult r = run(dudodu::UpdateOfferingBatch(o, false, false));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    QList<qint64> after = footprint(o.serial, o.group);
+    QList<qint64> after = footprint(o.FRsubjSerno, o.FSubjectGroup);
     // Teachers and featured items are always rewritten; rooms, fields and rentals stay.
     before[1] = 1;
     before[5] = before[6] = 0;
     EXPECT_EQ(after, before);
-    EXPECT_EQ(
-        one(db,
-            QStringLiteral("select S_NAME from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1").arg(o.serial)),
-        QStringLiteral("只改名稱"));
+    EXPECT_EQ(one(db, QStringLiteral("select S_NAME from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
+                          .arg(o.FRsubjSerno)),
+              QStringLiteral("只改名稱"));
 }
 
 TEST_F(WriteFlow, DeleteRemovesOfferingAndMovesSelectionsToFilterTable) {
@@ -449,7 +447,7 @@ TEST_F(WriteFlow, DeleteRemovesOfferingAndMovesSelectionsToFilterTable) {
                      moved.arg(QStringLiteral("SUBJSELE_CURRENT")).arg(s) + QStringLiteral(" order by 4"));
     ASSERT_GE(expectedMoved.size(), 2);
 
-    const BatchResult r = run(batch::deleteBatch(s, s));
+    const BatchResult r = run(dudodu::DeleteOfferingBatch(s, s));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     QList<qint64> left = footprint(s, s);
     left.removeLast(); // the whole rent list
@@ -472,8 +470,8 @@ TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
     ASSERT_GE(candidates.size(), 2);
     const qint64 head = candidates.at(0);
     const qint64 member = candidates.at(1);
-    const QString h = batch::n(head);
-    const QString m = batch::n(member);
+    const QString h = QString::number(head);
+    const QString m = QString::number(member);
     const Rows headRooms =
         rows(db, QStringLiteral("select room_id_no, classroom, weekday, classno, location from "
                                 "VELM_DBASE.SEMECLASSROOM where SUBJECT_GROUP=%1 order by 1,2,3,4,5")
@@ -485,7 +483,7 @@ TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
     const QString memberRent = one(
         db, QStringLiteral("select min(rent_no) from GADEP.RMR_Rent_master where SUBJECT_GROUP=%1").arg(m));
 
-    ASSERT_TRUE(run(batch::joinBatch(member, head)).ok());
+    ASSERT_TRUE(run(dudodu::JoinClassBatch(member, head)).ok());
     EXPECT_EQ(
         one(db,
             QStringLiteral("select SUBJECT_GROUP from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1").arg(m)),
@@ -507,10 +505,10 @@ TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
 
     // Separating: the head's bookings are copied to every other member, then each listed offering
     // becomes its own group with copies of the group's rows it lacks.
-    const BatchResult bookings = run(batch::separateBookingsQuery(head));
+    const BatchResult bookings = run(dudodu::SeparateBookingsSql(head));
     ASSERT_TRUE(bookings.ok()) << bookings.error.toStdString();
     ASSERT_FALSE(bookings.results.isEmpty());
-    const BatchResult members = run(batch::separateMembersQuery(head));
+    const BatchResult members = run(dudodu::SeparateMembersSql(head));
     ASSERT_TRUE(members.ok()) << members.error.toStdString();
     ASSERT_EQ(members.results.value(0).rows.size(), 1);
     EXPECT_EQ(members.results.value(0).rows.value(0).value(0).toLongLong(), member);
@@ -518,7 +516,8 @@ TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
     for (const QVariantList& booking : bookings.results.last().rows) {
         const QString copy = freeNumber();
         copies << copy;
-        const BatchResult c = run(batch::copyBookingBatch(copy, member, booking.value(0).toString()));
+        const BatchResult c =
+            run(dudodu::CopyBookingBatch(copy.toLongLong(), member, booking.value(0).toString()));
         ASSERT_TRUE(c.ok()) << c.error.toStdString();
         EXPECT_EQ(storedDays(copy).size(), storedDays(booking.value(0).toString()).size());
     }
@@ -530,7 +529,7 @@ TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
                                 "where SUBJECT_GROUP=%1 order by seq")
                      .arg(h));
     for (qint64 serial : {head, member}) {
-        const BatchResult sep = run(batch::separateBatch(serial));
+        const BatchResult sep = run(dudodu::SeparateClassBatch(serial));
         ASSERT_TRUE(sep.ok()) << sep.error.toStdString();
     }
     EXPECT_EQ(
@@ -577,21 +576,24 @@ TEST_F(WriteFlow, FiringErrorBlockLeavesNothingOfTheBatch) {
     ASSERT_FALSE(taken.isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        batch::Offering o = newOffering();
-        if (c.takenSerial) o.serial = o.group = taken.first();
+        TOfferingWrite o = newOffering();
+        if (c.takenSerial) {
+            o.FRsubjSerno = o.FSubjectGroup = taken.first();
+            // The key is written inside the raised text's literal: its quote must come back single.
+            o.FSubjectId = QStringLiteral("EDU_9'01A");
+        }
         if (c.orphanTeacher) {
             ASSERT_TRUE(exec(
                 db, QStringLiteral("insert into VELM_DBASE.SEMETEACHER(SUBJECT_GROUP,TCHER_NO,TCHER_NAME,"
                                    "seq) values(%1,10009,'舊資料',1)")
-                        .arg(o.group)));
+                        .arg(o.FSubjectGroup)));
         }
-        const QList<qint64> before = footprint(o.serial, o.group);
-        const BatchResult r = run(batch::insertBatch(o));
-        EXPECT_EQ(r.error.toStdString(), ("[" + o.subjectId + QString::fromUtf8(c.message)).toStdString());
-        EXPECT_EQ(footprint(o.serial, o.group), before);
+        const QList<qint64> before = footprint(o.FRsubjSerno, o.FSubjectGroup);
+        const BatchResult r = run(dudodu::InsertOfferingBatch(o));
+        EXPECT_EQ(r.error.toStdString(), ("[" + o.FSubjectId + QString::fromUtf8(c.message)).toStdString());
+        EXPECT_EQ(footprint(o.FRsubjSerno, o.FSubjectGroup), before);
         // The engine is usable afterwards: no transaction left open.
-        const BatchResult next =
-            run({QStringLiteral("begin transaction"), QStringLiteral("commit transaction")});
+        const BatchResult next = run(QStringLiteral("begin transaction\ncommit transaction"));
         EXPECT_TRUE(next.ok()) << next.error.toStdString();
     }
 }
@@ -599,17 +601,17 @@ TEST_F(WriteFlow, FiringErrorBlockLeavesNothingOfTheBatch) {
 // Featured items, sub-items and rentals have no error block: a failure among them is reported but
 // the batch goes on and commits the rest.
 TEST_F(WriteFlow, FailingStatementWithoutErrorBlockKeepsTheRest) {
-    batch::Offering o = newOffering();
-    o.featured = {QStringLiteral("跨領域課程"), QStringLiteral("跨領域課程"), QStringLiteral("國際化課程")};
-    const BatchResult r = run(batch::insertBatch(o));
+    TOfferingWrite o = newOffering();
+    o.FFeatured = {QStringLiteral("跨領域課程"), QStringLiteral("跨領域課程"), QStringLiteral("國際化課程")};
+    const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     EXPECT_FALSE(r.errors.isEmpty()) << "the duplicate featured item should be reported";
-    const QList<qint64> after = footprint(o.serial, o.group);
+    const QList<qint64> after = footprint(o.FRsubjSerno, o.FSubjectGroup);
     EXPECT_EQ(after.mid(0, 9), (QList<qint64>{1, 2, 2, 2, 5, 2, 1, 3, after.at(8)}));
     EXPECT_GT(after.at(8), 0) << "rentals after the failing statement are stored";
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select CDIO_NAME from VELM_DBASE.SEMECDIO where RSUBJ_SERNO=%1 order "
                                      "by CDIO_NAME")
-                          .arg(o.serial))),
+                          .arg(o.FRsubjSerno))),
         text({{"國際化課程"}, {"跨領域課程"}}));
 }
 

@@ -2,26 +2,18 @@
 // handful of rows it needs, reached through a query dataset as the windows reach theirs.
 #pragma once
 
+#include "FakeViews.h"
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/EngineReply.h"
 #include "engine/Engine.h"
 #include "model/ClassRoomList.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace dudodu::test {
-
-// The lines a list box shows.
-inline QStringList ListBoxLines(const QListWidget& box) {
-    QStringList result;
-    for (int i = 0; i < box.count(); ++i)
-        result.append(box.item(i)->text());
-    return result;
-}
 
 // A connection straight to an engine the test holds, so that the test can fill it and fix its clock.
 class TEngineConnection : public TConnection {

@@ -1,7 +1,7 @@
 #include "common/TestApp.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
-// List boxes, combo boxes and the grid need a widget application; googletest owns the environment.
+// The model needs no widgets: a core application is all its tests have.
 static ::testing::Environment* const applicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new dudodu::test::TApplicationEnvironment<QApplication>);
+    ::testing::AddGlobalTestEnvironment(new dudodu::test::TApplicationEnvironment<QCoreApplication>);

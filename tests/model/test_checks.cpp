@@ -1,7 +1,7 @@
 #include "ModelFixture.h"
 
-#include "common/ScriptedDialogs.h"
-#include "db/Errors.h"
+#include "base/Errors.h"
+#include "base/ScriptedDialogs.h"
 #include "model/Clock.h"
 
 namespace dudodu {

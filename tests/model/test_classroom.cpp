@@ -1,6 +1,5 @@
 #include "ModelFixture.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace dudodu {
@@ -45,7 +44,7 @@ TEST(ClassRoomListTest, FormatSlotsRendersRoomAndSlots) {
 
 TEST(ClassRoomListTest, EditorShowsOneLinePerSlotAndFollowsRefresh) {
     TCLASSROOMList list = makeList(QStringLiteral("A101"), {"3=7", "7=2"});
-    QListWidget box;
+    test::TFakeListBox box;
     box.addItem(QStringLiteral("old"));
     list.SetClassRoomEditor(&box);
     EXPECT_EQ(list.GetClassRoomEditor(), &box);
@@ -68,7 +67,7 @@ TEST(ClassRoomListTest, EditorShowsOneLinePerSlotAndFollowsRefresh) {
 }
 
 TEST(ClassRoomListTest, ResetAndAssignKeepTheirOwnParts) {
-    QListWidget box;
+    test::TFakeListBox box;
     TCLASSROOMList target = makeList(QStringLiteral("A101"), {"1=1"}, 10, 2);
     target.SetClassRoomEditor(&box);
     target.FModified = true;

@@ -1,9 +1,7 @@
 #include "ModelFixture.h"
 
-#include "db/Errors.h"
+#include "base/Errors.h"
 #include "model/OfferingLists.h"
-
-#include <QListWidget>
 
 namespace dudodu {
 namespace {
@@ -66,7 +64,7 @@ TEST(TeacherListTest, EditorShowsTheLinesAndKeyRunsThemTogether) {
     TTeacherList teachers;
     EXPECT_EQ(teachers.TeacherKey(), QString());
     teachers.append({"1234=王大明", "-1=待聘"});
-    QListWidget box;
+    test::TFakeListBox box;
     box.addItem(QStringLiteral("old"));
     teachers.SetTcherEditor(&box);
     EXPECT_EQ(teachers.GetTcherEditor(), &box);

@@ -1,10 +1,7 @@
 #include "ModelFixture.h"
 
-#include "common/Helpers.h"
-#include "db/Errors.h"
+#include "base/Errors.h"
 #include "model/OfferingRecord.h"
-
-#include <QComboBox>
 
 namespace dudodu {
 namespace {
@@ -13,22 +10,23 @@ class RecordTest : public test::ModelDbTest {
   protected:
     void SetUp() override {
         test::ModelDbTest::SetUp();
-        grid.setColCount(24);
         grid.setRowCount(3);
-        AddCodedItem(&classType, QStringLiteral("數學一甲"), QStringLiteral("M1A"));
-        AddCodedItem(&classType, QStringLiteral("數學二甲"), QStringLiteral("M2A"));
-        AddCodedItem(&crsDepyr, QStringLiteral("數學系"), QStringLiteral("M00"));
-        AddCodedItem(&term, QStringLiteral("上學期微積分"), QStringLiteral("77"));
-        AddCodedItem(&belong, QStringLiteral("物理一甲"), QStringLiteral("P1A"));
+        classType.addItem(QStringLiteral("數學一甲"), QStringLiteral("M1A"));
+        classType.addItem(QStringLiteral("數學二甲"), QStringLiteral("M2A"));
+        crsDepyr.addItem(QStringLiteral("數學系"), QStringLiteral("M00"));
+        term.addItem(QStringLiteral("上學期微積分"), QStringLiteral("77"));
+        belong.addItem(QStringLiteral("物理一甲"), QStringLiteral("P1A"));
     }
 
     std::unique_ptr<TRULE_SUBJECT> bound(int row = 1) {
-        return TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, &term, &crsDepyr, &classType, &belong,
-                                          row, &grid, query.get());
+        return TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, &grid, row, query.get());
     }
 
-    THtmlGrid grid;
-    QComboBox classType, crsDepyr, term, belong;
+    test::TFakeOfferingView grid;
+    test::TFakeCombo& classType = grid.combo(TCodedCombo::ClassType);
+    test::TFakeCombo& crsDepyr = grid.combo(TCodedCombo::CrsDepyr);
+    test::TFakeCombo& term = grid.combo(TCodedCombo::Term);
+    test::TFakeCombo& belong = grid.combo(TCodedCombo::Belong);
 };
 
 TEST_F(RecordTest, CreateGivesTheCreationValuesAndNoLinks) {
@@ -141,12 +139,12 @@ TEST_F(RecordTest, BoundRecordWritesItsCells) {
 }
 
 TEST_F(RecordTest, BelongWithoutComboShowsTheCode) {
-    auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, nullptr, nullptr, nullptr, nullptr,
-                                             1, &grid, query.get());
+    test::TFakeOfferingView bare(/*withCombos=*/false);
+    auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, &bare, 1, query.get());
     record->SetBelongDepyrCode(QStringLiteral("P1A"));
-    EXPECT_EQ(grid.Cells(20, 1), QStringLiteral("P1A"));
+    EXPECT_EQ(bare.Cells(20, 1), QStringLiteral("P1A"));
     record->SetDepyrCode(QStringLiteral("M1A")); // no combo: nothing to look up
-    EXPECT_EQ(grid.Cells(3, 1), QString());
+    EXPECT_EQ(bare.Cells(3, 1), QString());
 }
 
 TEST_F(RecordTest, UnboundRecordTouchesNoControl) {

@@ -4,6 +4,7 @@
 #include "ServerFixture.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -99,7 +100,8 @@ TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
     for (const QString& name : engine::Engine::databaseNames()) {
         sqlite3_stmt* st = nullptr;
         const QByteArray sql = QStringLiteral("PRAGMA %1.integrity_check").arg(name).toUtf8();
-        ASSERT_EQ(sqlite3_prepare_v2(engine->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(engine::RawHandle(*engine), sql.constData(), -1, &st, nullptr),
+                  SQLITE_OK);
         ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
         EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") << name.toStdString();
         sqlite3_finalize(st);

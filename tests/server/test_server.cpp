@@ -7,6 +7,7 @@
 #include "db/EmbeddedConnection.h"
 #include "db/Protocol.h"
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 #include <QSslSocket>
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ bool addBigGroup(const QString& folder) {
             .arg(kBigRows)
             .arg(kBigGroup)
             .toUtf8();
-    return engine && sqlite3_exec(engine->handle(), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return engine &&
+           sqlite3_exec(engine::RawHandle(*engine), sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 class ServerTest : public ::testing::Test {

@@ -2,8 +2,9 @@
 #include "forms/main/KursplanForm.h"
 
 #include "common/Helpers.h"
-#include "common/SqlText.h"
 #include "db/DataModule.h"
+#include "forms/main/CourseGrid.h"
+#include "model/LoginSql.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,11 +20,7 @@ const QString kLoadCaption = QStringLiteral("載入資料");
 // One item of the configuration table, read on query1 (closed afterwards).
 QString ConfigItem(TDM& dm, const QString& item) {
     TQueryDataSet& query = dm.query1();
-    query.close();
-    query.clearSQL();
-    query.addSQL(QStringLiteral("SELECT ITEM_VALUE FROM VELM_DBASE..SUBJSELE_CONFIG WHERE ITEM_NAME=") +
-                 SqlQuote(item));
-    query.open();
+    query.openSQL(ConfigItemSql(item));
     const QString value = query.field(0).asString();
     query.close();
     return value;
@@ -46,18 +43,18 @@ void TfrmKURSPLAN::ConnectPhase() {
     btCONNECTTag = 0;
     btCONNECT->setEnabled(false);
     try {
-        FDesignYear = ConfigItem(m_dm, QStringLiteral("課程設計學年"));
-        FDesignSemester = ConfigItem(m_dm, QStringLiteral("課程設計學期"));
-        edSYEAR->setText(FDesignYear);
-        edcrsyear->setText(FDesignYear);
-        edSEME->setText(FDesignSemester);
+        m_login.FDesignYear = ConfigItem(m_dm, QStringLiteral("課程設計學年"));
+        m_login.FDesignSemester = ConfigItem(m_dm, QStringLiteral("課程設計學期"));
+        edSYEAR->setText(m_login.FDesignYear);
+        m_editor->SetSyllabusYear(m_login.FDesignYear);
+        edSEME->setText(m_login.FDesignSemester);
         ReadEditSetting();
     } catch (...) {
         // The error reaches the default display; the button must not stay disabled.
         btCONNECT->setEnabled(true);
         throw;
     }
-    ClearCourseGrid();
+    SG2->ClearCourseGrid();
     btCONNECT->setText(kLoadCaption);
     btCONNECT->setEnabled(true);
     EnableWorkButtons(true);
@@ -68,7 +65,7 @@ void TfrmKURSPLAN::ConnectPhase() {
 }
 
 void TfrmKURSPLAN::ReadEditSetting() {
-    FEditSetting = ConfigItem(m_dm, QStringLiteral("課程設計資料修改設定"));
+    m_login.FEditSetting = ConfigItem(m_dm, QStringLiteral("課程設計資料修改設定"));
 }
 
 void TfrmKURSPLAN::cbLoginDepIDChange() {

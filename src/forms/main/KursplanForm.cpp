@@ -1,13 +1,16 @@
 #include "forms/main/KursplanForm.h"
 
 #include "common/Helpers.h"
-#include "common/HtmlGrid.h"
+#include "common/Widgets.h"
+#include "forms/main/CourseGrid.h"
 #include "model/OfferingRecord.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace dudodu {
 
@@ -16,21 +19,40 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     setWindowTitle(QStringLiteral("dudodu"));
     resize(1400, 860);
 
-    createControls();
+    MAIN_PANEL = Named(new QWidget(this), "MAIN_PANEL");
+    setCentralWidget(MAIN_PANEL);
+    createTopBar();
+    spliter = Named(new QSplitter(Qt::Vertical, MAIN_PANEL), "spliter");
+    SG2 = new TCourseGrid(spliter);
+    m_editor = new TCourseEditor(*this, spliter);
+    spliter->setStretchFactor(0, 1);
+    createBottomBar();
+    m_editor->SetFromClassTypeCombo(cbFROM_CLASSTYPE);
+    SG2->BindCombos({m_editor->CodedCombo(TCodedCombo::Term), m_editor->CodedCombo(TCodedCombo::CrsDepyr),
+                     m_editor->CodedCombo(TCodedCombo::ClassType),
+                     m_editor->CodedCombo(TCodedCombo::Belong)});
+    // The editor must not keep a record its grid row is freeing.
+    connect(SG2, &THtmlGrid::objectFreeing, this,
+            [this](TGridObject* object) { m_editor->ForgetSubject(object); });
 
-    FEditSetting = QStringLiteral("讀");
-    FIsCurriculumOffice = false;
+    auto* layout = new QVBoxLayout(MAIN_PANEL);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel3);
+    layout->addWidget(spliter, 1);
+    layout->addWidget(paBottom);
 
-    connect(btCONNECT, &QPushButton::clicked, this, &TfrmKURSPLAN::btCONNECTClick);
-    connect(cbLoginDepID, &QComboBox::activated, this, &TfrmKURSPLAN::cbLoginDepIDChange);
+    connect(btCONNECT, &QPushButton::clicked, this, Guarded([this] { btCONNECTClick(); }));
+    connect(cbLoginDepID, &QComboBox::activated, this, Guarded([this] { cbLoginDepIDChange(); }));
+    connect(edSYEAR, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
+    connect(edSEME, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
 }
 
 TfrmKURSPLAN::~TfrmKURSPLAN() {
     // The editor lets go of its record before the grid frees the row records, so that no freed record
-    // is looked at; then the rows go while this window is still whole. (Combo item codes are values
-    // and go with their combo boxes.)
-    SetCurrentSubject(nullptr);
-    ClearCourseGrid();
+    // is looked at; then the rows go while this window is still whole.
+    m_editor->SetCurrentSubject(nullptr);
+    SG2->ClearCourseGrid();
     disconnect(SG2, nullptr, this, nullptr);
 }
 
@@ -43,13 +65,16 @@ void TfrmKURSPLAN::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-QString TfrmKURSPLAN::CurrentDepCode() const {
-    return ComboItemCode(cbLoginDepID, cbLoginDepID->currentIndex());
+QString TfrmKURSPLAN::YearText() const {
+    return edSYEAR->text();
 }
 
-bool TfrmKURSPLAN::IsEditLocked() const {
-    if (FIsCurriculumOffice) return false;
-    return FEditSetting != QStringLiteral("讀寫");
+QString TfrmKURSPLAN::SemesterText() const {
+    return edSEME->text();
+}
+
+QString TfrmKURSPLAN::CurrentDepCode() const {
+    return ComboItemCode(cbLoginDepID, cbLoginDepID->currentIndex());
 }
 
 bool TfrmKURSPLAN::IsTeacherEduDep() const {
@@ -62,45 +87,24 @@ bool TfrmKURSPLAN::IsGCGroupDep() const {
     return !code.isEmpty() && FGCGroup.contains(code);
 }
 
+void TfrmKURSPLAN::OpenPicker(TPicker picker) {
+    if (OnOpenPicker) OnOpenPicker(picker);
+}
+
 void TfrmKURSPLAN::EnableWorkButtons(bool enabled) {
     btSaveEdit->setEnabled(enabled);
     btClassPlan->setEnabled(enabled);
-    cbCLASSTYPE->setEnabled(enabled);
+    m_editor->SetClassTypeEnabled(enabled);
     btAddClass->setEnabled(enabled);
     btPrintSchedule->setEnabled(enabled);
     btPrintTcher->setEnabled(enabled);
 }
 
-void TfrmKURSPLAN::SetCurrentSubject(TRULE_SUBJECT* subject) {
-    // Only the window's own new blank offering is freed here; whose records are freed is decided by
-    // ownership, never by FOrigin, so a record held by a grid row cannot be freed twice.
-    if (m_newSubject && m_newSubject.get() != subject) m_newSubject.reset();
-    FCurrentSubject = subject;
-}
-
-void TfrmKURSPLAN::SetCurrentSubject(std::unique_ptr<TRULE_SUBJECT> subject) {
-    SetCurrentSubject(subject.get());
-    m_newSubject = std::move(subject);
-}
-
-std::unique_ptr<TRULE_SUBJECT> TfrmKURSPLAN::ReleaseNewSubject() {
-    return std::move(m_newSubject);
-}
-
-TRULE_SUBJECT* TfrmKURSPLAN::RowSubject(int row) const {
-    return dynamic_cast<TRULE_SUBJECT*>(SG2->Objects(row));
-}
-
-void TfrmKURSPLAN::ClearCourseGrid() {
-    for (int row = 1; row < SG2->RowCount(); ++row) {
-        if (SG2->Objects(row)) SG2->clearRow(row);
-    }
-    SG2->setRowCount(2);
-}
-
-void TfrmKURSPLAN::SG2ObjectFreeing(TGridObject* object) {
-    // The editor must not keep a record its grid row is freeing.
-    if (object && object == FCurrentSubject) FCurrentSubject = nullptr;
+void TfrmKURSPLAN::edSYEARChange() {
+    const bool editable = !IsEditLocked();
+    btAddClass->setEnabled(editable);
+    btSaveEdit->setEnabled(editable);
+    m_editor->SetEditingEnabled(editable);
 }
 
 } // namespace dudodu

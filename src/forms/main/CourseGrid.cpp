@@ -1,0 +1,189 @@
+#include "forms/main/CourseGrid.h"
+
+#include "common/Helpers.h"
+#include "db/DataSet.h"
+#include "model/OfferingRecord.h"
+
+#include <QComboBox>
+#include <QProgressDialog>
+
+namespace dudodu {
+
+namespace {
+
+// Titles of the course grid's columns; "<BR>" breaks a title's line.
+const char16_t* const kGridTitles[TCourseGrid::kGridColumns] = {
+    u"科目代碼",
+    u"科目名稱",
+    u"英文科目名稱",
+    u"開課班別",
+    u"修別",
+    u"授課老師",
+    u"上課教室",
+    u"學分數",
+    u"限修<BR>模式",
+    u"限修<BR>人數",
+    u"級別",
+    u"英文<BR>授課",
+    u"評量",
+    u"狀態",
+    u"備註",
+    u"*:先修科目<BR>#:背景科目",
+    u"通識領域",
+    u"師培課程",
+    u"評量題目分類",
+    u"鐘點費分類",
+    u"被支援<BR>系所",
+    u"課綱連結對應單位",
+    u"全學年上下連貫之科目",
+    u"上學期關聯科目",
+};
+// Design widths of the first columns; the others keep the default width.
+constexpr int kGridWidths[] = {89, 98, 90, 90, 55, 61, 81, 48, 41, 43, 33, 37, 25, 70, 71, 55, 64, 64, 64};
+constexpr int kDefaultColumnWidth = 64;
+
+QString Text(const TQueryDataSet& query, const char* field) {
+    return query.fieldByName(QLatin1String(field)).asString();
+}
+
+int Number(const TQueryDataSet& query, const char* field) {
+    return query.fieldByName(QLatin1String(field)).asInteger();
+}
+
+double Real(const TQueryDataSet& query, const char* field) {
+    return query.fieldByName(QLatin1String(field)).asFloat();
+}
+
+} // namespace
+
+TCourseGrid::TCourseGrid(QWidget* parent) : THtmlGrid(parent) {
+    setObjectName(QStringLiteral("SG2"));
+    setToolTip(QStringLiteral("按 [Del] 鍵可刪除該科目. 連點科目兩下可修改該科目."));
+    setDefaultRowHeight(21);
+    setColCount(kGridColumns);
+    setRowCount(2);
+    for (int col = 0; col < kGridColumns; ++col) {
+        setColWidths(col, col < int(std::size(kGridWidths)) ? kGridWidths[col] : kDefaultColumnWidth);
+        setCells(col, 0, QString::fromUtf16(kGridTitles[col]));
+    }
+    autoSizeRow(0);
+}
+
+TCourseGrid::~TCourseGrid() {
+    // The row records write into this grid while they go: free them while it is whole.
+    ClearCourseGrid();
+}
+
+void TCourseGrid::BindCombos(std::array<QComboBox*, 4> combos) {
+    m_combos = combos;
+}
+
+TRULE_SUBJECT* TCourseGrid::RowSubject(int row) const {
+    return dynamic_cast<TRULE_SUBJECT*>(Objects(row));
+}
+
+void TCourseGrid::ClearCourseGrid() {
+    for (int row = 1; row < RowCount(); ++row) {
+        if (Objects(row)) clearRow(row);
+    }
+    setRowCount(2);
+}
+
+void TCourseGrid::LoadRows(TQueryDataSet& query, TQueryDataSet& rowQuery) {
+    const int n = query.recordCount();
+    setRowCount(n >= 1 ? n + 1 : 2);
+    if (n == 0) clearRow(1);
+    autoSizeRow(0);
+    setWordWrap(true);
+
+    // Each row loads its teachers, rooms and curriculum link: a large department takes a while.
+    QProgressDialog progress(QStringLiteral("載入科目資料..."), QString(), 0, n, this);
+    progress.setWindowTitle(QStringLiteral("載入資料"));
+    progress.setMinimumDuration(500);
+    progress.setWindowModality(Qt::WindowModal);
+    for (int row = 1; row <= n && !query.eof(); ++row, query.next()) {
+        FillRowRecord(row, query, rowQuery);
+        progress.setLabelText(QStringLiteral("載入科目資料 %1 / %2").arg(row).arg(n));
+        progress.setValue(row);
+    }
+}
+
+void TCourseGrid::SelectSubject(const QString& subjectId) {
+    if (subjectId.isEmpty()) return;
+    for (int row = 1; row < RowCount(); ++row) {
+        if (RowSubject(row) && Cells(0, row) == subjectId) {
+            setRow(row);
+            return;
+        }
+    }
+}
+
+void TCourseGrid::FillRowRecord(int row, const TQueryDataSet& query, TQueryDataSet& rowQuery) {
+    auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, this, row, &rowQuery);
+    record->FSeparator = QStringLiteral("<BR>");
+    record->SetRsubjSerno(Number(query, "RSUBJ_SERNO"));
+    record->SetSubjectGroup(Number(query, "SUBJECT_GROUP"));
+    record->SetSubjectId(Text(query, "subject_id"));
+    record->FDepartment = Text(query, "department");
+    record->SetDepyrCode(Text(query, "depyr_code"));
+    record->SetRuleDesg(std::make_unique<TRuleDesg>(&rowQuery, Number(query, "subject_sysno"),
+                                                    Number(query, "program_id"), Text(query, "PRE_DEPYRCODE"),
+                                                    record->FSubjectGroup));
+    record->SetMust(Text(query, "must"));
+    record->FYear = Number(query, "year");
+    record->FSemester = Number(query, "semester");
+    record->SetSubjMode(Text(query, "subj_mode"));
+    record->SetLimit(Number(query, "limit"));
+    record->SetSName(Text(query, "s_name"));
+    record->SetCredit(Real(query, "credit"));
+    record->SetHour(Real(query, "hour"));
+    record->SetLab(Number(query, "lab"));
+    record->SetEName(Text(query, "e_name"));
+    record->SetBelong(Text(query, "belong"));
+    record->SetBelongDepyrCode(Text(query, "BELONG_DEPYR_CODE"));
+    record->SetWorkPlace(Text(query, "work_place"));
+    record->SetNote(Text(query, "note"));
+    record->SetEpField(Text(query, "ep_field"));
+    record->SetSemeEng(Number(query, "seme_eng"));
+    record->SetIsEval(Number(query, "IsEval"));
+    record->SetStatus(quint8(Number(query, "status")));
+    record->FIsExpand = Number(query, "IsExpand");
+    record->FFromYear = Number(query, "fromyear");
+    record->FFromDep = Text(query, "fromdep");
+    record->SetSalaryGroup(Number(query, "salarygroup"));
+    record->SetEvalGroup(Number(query, "evalgroup"));
+    record->SetCrsDepyrCode(Text(query, "CRS_DEPYR_CODE"));
+    record->SetTermId(Text(query, "Term_id"));
+    record->SetTerm(Text(query, "Term"));
+    record->SetSubjectIdSec(Text(query, "SUBJECT_ID_SEC"));
+    record->SetRuleRel(Number(query, "rule_rel"));
+    record->SetSubjKind(Text(query, "SUBJ_KIND"));
+    setObject(row, std::move(record));
+    autoSizeRow(row);
+}
+
+bool TCourseGrid::HasCombo(TCodedCombo combo) const {
+    return m_combos[size_t(combo)] != nullptr;
+}
+
+QString TCourseGrid::SelectComboCode(TCodedCombo which, const QString& code) {
+    QComboBox* combo = m_combos[size_t(which)];
+    combo->setCurrentIndex(-1);
+    for (int i = 0; i < combo->count(); ++i) {
+        if (ComboItemCode(combo, i) == code) {
+            combo->setCurrentIndex(i);
+            break;
+        }
+    }
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
+std::optional<QString> TCourseGrid::ComboCodeText(TCodedCombo which, const QString& code) const {
+    const QComboBox* combo = m_combos[size_t(which)];
+    for (int i = 0; i < combo->count(); ++i) {
+        if (ComboItemCode(combo, i) == code) return combo->itemText(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace dudodu

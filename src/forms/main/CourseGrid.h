@@ -1,0 +1,55 @@
+// The course grid SG2: one row per offering of the loaded department, each row owning the record it
+// shows. It is the view the row records write their cells through, and passes their code look-ups
+// on to the editor's coded combo boxes.
+#pragma once
+
+#include "common/HtmlGrid.h"
+#include "model/OfferingView.h"
+
+#include <array>
+
+class QComboBox;
+class QWidget;
+
+namespace dudodu {
+
+class TQueryDataSet;
+class TRULE_SUBJECT;
+
+class TCourseGrid : public THtmlGrid, public TOfferingView {
+    Q_OBJECT
+  public:
+    static constexpr int kGridColumns = 24;
+
+    explicit TCourseGrid(QWidget* parent = nullptr);
+    ~TCourseGrid() override;
+
+    // The combo boxes the row records look their codes up in (the editor's).
+    void BindCombos(std::array<QComboBox*, 4> combos);
+
+    // The record shown in a grid row, or nullptr.
+    TRULE_SUBJECT* RowSubject(int row) const;
+    // Frees the row records and leaves the title row and one empty row.
+    void ClearCourseGrid();
+    // One row per offering of query (open, at its first row); each record runs its own statements on
+    // rowQuery. Shows progress when it takes a while.
+    void LoadRows(TQueryDataSet& query, TQueryDataSet& rowQuery);
+    // Makes the row of subjectId the current one, when there is one.
+    void SelectSubject(const QString& subjectId);
+
+    // --- TOfferingView.
+    int GridRowCount() const override { return RowCount(); }
+    QString Cell(int col, int row) const override { return Cells(col, row); }
+    void SetCell(int col, int row, const QString& text) override { setCells(col, row, text); }
+    bool HasCombo(TCodedCombo combo) const override;
+    QString SelectComboCode(TCodedCombo combo, const QString& code) override;
+    std::optional<QString> ComboCodeText(TCodedCombo combo, const QString& code) const override;
+
+  private:
+    // Fills one grid row's record from the current row of the offering query.
+    void FillRowRecord(int row, const TQueryDataSet& query, TQueryDataSet& rowQuery);
+
+    std::array<QComboBox*, 4> m_combos{}; // by TCodedCombo; not owned
+};
+
+} // namespace dudodu

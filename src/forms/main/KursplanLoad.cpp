@@ -1,0 +1,129 @@
+// The load phase of btCONNECT and the course list: the selected department's offerings of the year and
+// semester, one record per grid row, with the department-dependent lists of the editor.
+#include "common/Helpers.h"
+#include "db/DataModule.h"
+#include "forms/main/CourseGrid.h"
+#include "forms/main/KursplanForm.h"
+#include "model/CourseListSql.h"
+#include "model/StringList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dudodu {
+
+namespace {
+
+const QString kNoticeCaption = QStringLiteral("告知");
+
+QString Text(const TQueryDataSet& query, const char* field) {
+    return query.fieldByName(QLatin1String(field)).asString();
+}
+
+} // namespace
+
+void TfrmKURSPLAN::ResetForLoad() {
+    m_editor->ResetForLoad();
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule, btPrintTcher})
+        widget->setEnabled(false);
+    edDEP_ID->setText(TrimBlanks(edDEP_ID->text()));
+    bbADDNEW->setVisible(false);
+    cbSaveAs->setVisible(false);
+}
+
+void TfrmKURSPLAN::ApplyOfficeControls(bool office) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{bbINSPECTION, bbADDNEW, cbSaveAs})
+        widget->setVisible(office);
+    m_editor->ApplyOfficeControls(office);
+}
+
+void TfrmKURSPLAN::LoadPhase() {
+    if (TrimBlanks(edDEP_ID->text()).isEmpty()) {
+        AskBox(QStringLiteral("STOP"), QStringLiteral("請先輸入系所密碼 !"), QStringLiteral("錯誤"));
+        return;
+    }
+    // Refused before anything changes, so that one message tells what is wrong.
+    QString typed;
+    if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &typed) ||
+        !TypedNumber(edSEME->text(), QStringLiteral("學期"), &typed))
+        return;
+    ResetForLoad();
+    m_editor->LoadGroupCombos();
+    m_editor->LoadBelongList();
+
+    if (m_login.FIsCurriculumOffice) {
+        AskBox(QStringLiteral("OK"), QStringLiteral("您是以超級密碼進入 !"), kNoticeCaption);
+        ApplyOfficeControls(true);
+        LoadCourseList();
+        btCONNECTTag = 1;
+        m_editor->EnableForOffice();
+        for (QWidget* widget : std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule,
+                                                               btPrintTcher, btSaveAsXLS, btClassPlan})
+            widget->setEnabled(true);
+        EnableWorkButtons(true);
+        return;
+    }
+
+    ApplyOfficeControls(false);
+    m_editor->ShowStatusPanel(IsGCGroupDep());
+    TQueryDataSet& query = m_dm.query1();
+    query.openSQL(DepartmentLookupSql(TrimBlanks(edDEP_ID->text())));
+    const bool found = query.recordCount() > 0;
+    const QString caption =
+        found ? TrimBlanks(Text(query, "COLLEGE")) + QLatin1Char(' ') + TrimBlanks(Text(query, "NAME"))
+              : QString();
+    query.close();
+    if (!found) {
+        p3d->clear();
+        AskBox(QStringLiteral("STOP"), QStringLiteral("您輸入的密碼是錯的,請重新輸入!"),
+               QStringLiteral("密碼錯誤"));
+        return;
+    }
+    m_editor->ShowStatusPanel(true);
+    p3d->setText(caption);
+    LoadCourseList();
+    btCONNECTTag = 1;
+    ReadEditSetting();
+    edSYEARChange(); // the editing buttons follow the edit lock just read
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{btPrintSchedule, btPrintTcher, btClassPlan, btSaveAsXLS})
+        widget->setEnabled(true);
+    m_editor->EnableForDepartment();
+}
+
+bool TfrmKURSPLAN::LoadCourseList() {
+    // Year and semester go into the statements unquoted, as typed: only digits (with blanks) may pass.
+    QString year, semester;
+    if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &year) ||
+        !TypedNumber(edSEME->text(), QStringLiteral("學期"), &semester))
+        return false;
+    TQueryDataSet& query = m_dm.query1();
+
+    FTeacherEduDeps.clear();
+    ForEachRow(&query, TeacherEduUnitsSql(year),
+               [this](const TQueryDataSet& row) { FTeacherEduDeps.append(Text(row, "dep_code")); });
+
+    if (!m_editor->LoadDepartmentLists()) return false;
+
+    SG2->ClearCourseGrid();
+
+    query.openSQL(CourseListSql(CurrentDepCode(), year, semester, m_login.FIsCurriculumOffice));
+    try {
+        SG2->LoadRows(query, m_dm.q_tmp());
+    } catch (...) {
+        query.close();
+        throw;
+    }
+    query.close();
+
+    SG2->SelectSubject(m_editor->TrimmedSubjectId());
+    m_editor->FinishLoad();
+    return true;
+}
+
+} // namespace dudodu

@@ -1,0 +1,21 @@
+// What opening an offering reads (its teachers, rooms, prerequisites and general-education fields,
+// from the offering or from its curriculum subject) and the status change of the course list.
+#pragma once
+
+#include <QString>
+
+namespace dudodu {
+
+QString OfferingTeachersSql(qint64 subjectGroup);
+QString OfferingRoomsSql(qint64 subjectGroup);
+// Prerequisites of a curriculum subject for a unit.
+QString RulePrerequisitesSql(qint64 subjectSysno, const QString& depyrCode);
+// Prerequisites stored with an offering of the old curriculum rules.
+QString OldPrerequisitesSql(qint64 subjectGroup);
+// The spheres a curriculum subject has with the general-education departments (quotedCodes:
+// 'A','B' ready for an in-list).
+QString RuleSpheresSql(qint64 subjectSysno, const QString& quotedCodes);
+QString OfferingFieldsSql(qint64 subjectGroup);
+QString StatusUpdateSql(int status, qint64 serial);
+
+} // namespace dudodu

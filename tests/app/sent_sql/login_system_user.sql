@@ -1,0 +1,12 @@
+-- batch --
+SELECT ITEM_VALUE FROM VELM_DBASE..SUBJSELE_CONFIG WHERE ITEM_NAME='課程表程式版本'
+-- batch --
+SELECT ITEM_VALUE FROM VELM_DBASE..SUBJSELE_CONFIG WHERE ITEM_NAME='課程設計學年'
+-- batch --
+select ident from VELMCC_DB..user_data where u_id='cssuser'
+-- batch --
+exec VELMCC_DB..velm_role_query 0,90003
+-- batch --
+exec velmcc_db..velm_role_depyear 0,115,90003
+-- batch --
+SELECT CLASS_ID+':'+NAME,CLASS_ID FROM VELM_DBASE..SUB_CLASS  where DEP_LEVEL in (10,11,20,21) and CLASS_ID in ('CM__','CS__','GC__','TH__') ORDER BY CLASS_ID

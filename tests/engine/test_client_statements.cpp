@@ -1,0 +1,297 @@
+// The statements the client's own code composes, as cases of the engine corpus: each is composed
+// here by calling that code with the corpus's values and runs through the corpus's checks (it
+// translates, runs on the demo copy and hands back the columns its caller reads, with row counts
+// computed by plain SQLite). The attributes are written as in the corpus files.
+#include "engine/Corpus.h"
+
+#include "model/BookingSql.h"
+#include "model/CourseListSql.h"
+#include "model/DepYearSql.h"
+#include "model/LoginSql.h"
+#include "model/OfferingBatches.h"
+#include "model/OfferingSql.h"
+
+namespace dudodu::test {
+
+namespace {
+
+using Compose = std::function<QString(const CorpusValues&)>;
+
+const QString kCourseColumns = QStringLiteral(
+    "columns: RSUBJ_SERNO,SUBJECT_GROUP,DEPYR_CODE,SUBJECT_ID,MUST,DEPARTMENT,YEAR,SEMESTER,SUBJ_MODE,LIMIT,"
+    "S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,WORK_PLACE,NOTE,EP_FIELD,SEME_ENG,program_id,"
+    "SUBJECT_SYSNO,PRE_DEPYRCODE,IsEval,status,IsExpand,FromYear,FromDEP,salarygroup,evalgroup,"
+    "CRS_DEPYR_CODE,Term_id,TERM,SUBJECT_ID_SEC,rule_rel,SUBJ_KIND");
+const QString kUnitColumns =
+    QStringLiteral("columns: year,dep_name,location,dep_code,s1_class,dep_name1,dep_name2,"
+                   "depyr_code1,depyr_code2,d_type1,d_type2,s1_class1,s1_class2");
+const QString kTeacherTimeColumns =
+    QStringLiteral("columns: SUBJECT_ID,S_NAME,SUBJECT_GROUP,classno,weekday,room_id_no,TCHER_NO,?");
+const QString kRentalColumns = QStringLiteral("columns: rent_no,room_id_no,room,room_name,星期,rent_date");
+
+// The demo's working semester and department (see course_list.sql).
+constexpr int kYear = 115;
+constexpr int kSemester = 2;
+
+// The rental check's weekday of a slot: the corpus value counts Sunday as 0.
+int SlotWeekday(const CorpusValues& v, const char* name) {
+    const int day = int(v.number(name));
+    return day == 0 ? 7 : day;
+}
+
+// An EDU_ offering of the semester as the editor fills it; serial and group from the corpus values.
+TOfferingWrite EducationOffering(qint64 serial, const QString& subjectId) {
+    TOfferingWrite o;
+    o.FRsubjSerno = o.FSubjectGroup = serial;
+    o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = QStringLiteral("EDU_115B1");
+    o.FSubjectId = subjectId;
+    o.FSubjectIdSec = subjectId.left(8) + QLatin1Char('0');
+    o.FDepartment = o.FBelong = o.FPreDepyrCode = QStringLiteral("EDU_");
+    o.FYear = kYear;
+    o.FSemester = kSemester;
+    o.FYearText = QString::number(kYear);
+    o.FSemesterText = QString::number(kSemester);
+    o.FSubjMode = QStringLiteral("3");
+    o.FLimit = 45;
+    o.FSName = QStringLiteral("教育的'未來'");
+    o.FEName = QStringLiteral("Education's Future");
+    o.FCredit = o.FHour = 2.5;
+    o.FLab = 1;
+    o.FWorkPlace = QStringLiteral("學二");
+    o.FNote = QStringLiteral("合開");
+    o.FCrUserId = o.FMdUserId = QStringLiteral("office");
+    o.FTerm = QString::number(serial);
+    o.FSubjKind = QStringLiteral("B");
+    o.FTeachers = {{10101, QStringLiteral("王大明")}, {-1, QStringLiteral("待聘")}};
+    return o;
+}
+
+QList<CorpusCase> Table(QStringList* problems) {
+    struct Row {
+        const char* file;
+        const char* name;
+        QString attributes;
+        Compose compose;
+    };
+    const auto fixed = [](QString sql) { return [sql](const CorpusValues&) { return sql; }; };
+    const QList<Row> rows{
+        // The login and the connect phase.
+        {"login.sql", "config_program_version", "columns: ITEM_VALUE | rows: 1",
+         fixed(ConfigItemSql(QStringLiteral("課程表程式版本")))},
+        {"login.sql", "config_design_year", "columns: ITEM_VALUE | rows: 1",
+         fixed(ConfigItemSql(QStringLiteral("課程設計學年")))},
+        {"login.sql", "config_design_semester", "columns: ITEM_VALUE | rows: 1",
+         fixed(ConfigItemSql(QStringLiteral("課程設計學期")))},
+        {"login.sql", "config_edit_setting", "columns: ITEM_VALUE | rows: 1",
+         fixed(ConfigItemSql(QStringLiteral("課程設計資料修改設定")))},
+        {"login.sql", "login_ident", "columns: ident | rows: 1",
+         fixed(UserIdentSql(QStringLiteral("office")))},
+        // An account typed with a quote is sent doubled and simply finds nobody.
+        {"login.sql", "login_ident_quote_in_account", "columns: ident | rows: 0",
+         fixed(UserIdentSql(QStringLiteral("o'neil")))},
+        {"login.sql", "login_role_office", "columns: role_name,... | rows: >0",
+         [](const CorpusValues& v) { return RoleQuerySql(int(v.number("OFFICE_IDENT"))); }},
+        {"login.sql", "login_role_none", "columns: role_name,... | rows: 0", fixed(RoleQuerySql(0))},
+        {"login.sql", "login_granted_departments", "columns: dep_code,... | rows: >0",
+         [](const CorpusValues& v) { return GrantedDepYearsSql(kYear, int(v.number("USER_IDENT"))); }},
+        {"login.sql", "login_office_departments", "columns: ?,CLASS_ID | rows: >0",
+         fixed(OfficeDepartmentsSql())},
+        {"login.sql", "login_user_departments", "columns: ?,CLASS_ID | rows: {USER_DEPARTMENTS}",
+         fixed(GrantedDepartmentsSql(QStringLiteral("'CS__','CM__','GC__','TH__'")))},
+        {"login.sql", "login_department_list", "columns: ?,CLASS_ID | rows: >0", fixed(DepartmentListSql())},
+        {"login.sql", "login_department_account", "columns: CLASS_ID,LOCATION | rows: 1",
+         fixed(DepartmentAccountSql(QStringLiteral("CS__")))},
+
+        // The course list of CS__ in 115-2 and the editor's lists.
+        {"course_list.sql", "combo_salary_groups", "columns: descrip,salary_id | rows: >0",
+         fixed(SalaryGroupsSql())},
+        {"course_list.sql", "combo_eval_groups", "columns: descrip,eval_id | rows: >0",
+         fixed(EvalGroupsSql())},
+        {"course_list.sql", "department_lookup", "columns: NAME,CLASS_ID,COLLEGE,short_name | rows: 1",
+         fixed(DepartmentLookupSql(QStringLiteral("CS__")))},
+        {"course_list.sql", "teacher_education_units", "columns: dep_code | rows: >0",
+         fixed(TeacherEduUnitsSql(QStringLiteral("115")))},
+        // The year goes out as typed, blanks included.
+        {"course_list.sql", "teacher_education_units_year_with_blanks", "columns: dep_code | rows: >0",
+         fixed(TeacherEduUnitsSql(QStringLiteral(" 115 ")))},
+        {"course_list.sql", "general_spheres", "columns: sphere_id,sphere_sname,... | rows: >0",
+         fixed(GeneralSpheresSql())},
+        {"course_list.sql", "course_list_office", kCourseColumns + QStringLiteral(" | rows: {COURSES_ALL}"),
+         fixed(CourseListSql(QStringLiteral("CS__"), QStringLiteral("115"), QStringLiteral("2"), true))},
+        // Other users never see cancelled offerings (status 1).
+        {"course_list.sql", "course_list_department",
+         kCourseColumns + QStringLiteral(" | rows: {COURSES_OPEN}"),
+         fixed(CourseListSql(QStringLiteral("CS__"), QStringLiteral("115"), QStringLiteral("2"), false))},
+        {"course_list.sql", "course_list_empty_semester", kCourseColumns + QStringLiteral(" | rows: 0"),
+         fixed(CourseListSql(QStringLiteral("CS__"), QStringLiteral("110"), QStringLiteral("2"), false))},
+        {"course_list.sql", "belong_list", kUnitColumns + QStringLiteral(" | rows: >0"),
+         fixed(BelongListSql(QStringLiteral("115")))},
+        {"course_list.sql", "class_type_list_teacher_education",
+         "columns: year,location,dep_code,s1_class,depyr_code,dep_name,d_type | rows: >0",
+         fixed(TeacherEduClassTypeListSql(QStringLiteral("115"), QStringLiteral("TH__")))},
+        {"course_list.sql", "class_type_list",
+         "columns: "
+         "year,location,dep_code,s1_class,dep_name1,dep_name2,depyr_code1,depyr_code2,d_type1,d_type2,"
+         "s1_class1,s1_class2 | rows: {CLASS_TYPES}",
+         fixed(ClassTypeListSql(QStringLiteral("115"), QStringLiteral("CS__")))},
+        {"course_list.sql", "syllabus_unit_list", kUnitColumns + QStringLiteral(" | rows: >0"),
+         fixed(CrsDepyrListSql(QStringLiteral("115")))},
+        {"course_list.sql", "term_list_second_semester", "columns: RSUBJ_SERNO,S_NAME | rows: >0",
+         fixed(TermListSql(QStringLiteral("115"), QStringLiteral("CS__"), false))},
+        // In the first semester the offerings of the year itself are left out.
+        {"course_list.sql", "term_list_first_semester", "columns: RSUBJ_SERNO,S_NAME | rows: >0",
+         fixed(TermListSql(QStringLiteral("115"), QStringLiteral("CS__"), true))},
+
+        // An offering's own rows and the four room checks of the save.
+        {"offering.sql", "offering_teachers", "columns: TCHER_NO,t1_name,t2_name | rows: {TEACHER_ROWS}",
+         [](const CorpusValues& v) { return OfferingTeachersSql(v.number("TEACHER_GROUP")); }},
+        {"offering.sql", "offering_rooms",
+         "columns: room_id_no,classroom,weekday,classno,location | rows: {ROOM_ROWS}",
+         [](const CorpusValues& v) { return OfferingRoomsSql(v.number("ROOM_GROUP")); }},
+        {"offering.sql", "offering_gc_fields", "columns: gc_code,gc_field | rows: {GC_ROWS}",
+         [](const CorpusValues& v) { return OfferingFieldsSql(v.number("GC_GROUP")); }},
+        {"offering.sql", "offering_old_prerequisites", "columns: pre_subject_name | rows: {PRESUBJ_ROWS}",
+         [](const CorpusValues& v) { return OldPrerequisitesSql(v.number("PRESUBJ_GROUP")); }},
+        {"offering.sql", "rule_spheres", "columns: sphere_sname,sphere_id | rows: {SPHERE_ROWS}",
+         [](const CorpusValues& v) {
+             return RuleSpheresSql(v.number("SPHERE_SYSNO"),
+                                   QStringLiteral("'GC__','LB__','LC__','PEC_','CLC_'"));
+         }},
+        {"offering.sql", "rule_prerequisites",
+         "columns: pre_type,pre_subject_name,pre_subject_sysno | rows: >0",
+         [](const CorpusValues& v) {
+             return RulePrerequisitesSql(v.number("PREV_SYSNO"), v.text("PREV_DEPYR"));
+         }},
+        // A new offering (group 0) asking for a slot that is taken.
+        {"offering.sql", "room_sharing", "columns: DEPARTMENT,SUBJECT_ID,S_NAME | rows: {SHARING_ROWS}",
+         [](const CorpusValues& v) {
+             return RoomSharingSql(0, kYear, kSemester, v.number("SLOT_ROOM"), int(v.number("SLOT_WEEKDAY")),
+                                   int(v.number("SLOT_PERIOD")));
+         }},
+        {"offering.sql", "room_sharing_same_group", "columns: DEPARTMENT,SUBJECT_ID,S_NAME",
+         [](const CorpusValues& v) {
+             return RoomSharingSql(v.number("SLOT_GROUP"), kYear, kSemester, v.number("SLOT_ROOM"),
+                                   int(v.number("SLOT_WEEKDAY")), int(v.number("SLOT_PERIOD")));
+         }},
+        {"offering.sql", "room_capacity", "columns: people_num | rows: 1",
+         [](const CorpusValues& v) { return RoomCapacitySql(v.number("SLOT_ROOM")); }},
+        {"offering.sql", "room_capacity_no_room", "columns: people_num | rows: 0",
+         fixed(RoomCapacitySql(-1))},
+        // The same teacher in another room at that slot is a collision.
+        {"offering.sql", "teacher_times_new_offering",
+         kTeacherTimeColumns + QStringLiteral(" | rows: {TEACHER_TIME_ROWS}"),
+         [](const CorpusValues& v) {
+             return TeacherTimesSql(kYear, kSemester, v.number("SLOT_TEACHER"), int(v.number("SLOT_PERIOD")),
+                                    int(v.number("SLOT_WEEKDAY")), v.number("OTHER_ROOM"), 0);
+         }},
+        {"offering.sql", "teacher_times_excluding_itself",
+         kTeacherTimeColumns + QStringLiteral(" | rows: {TEACHER_TIME_OTHER_ROWS}"),
+         [](const CorpusValues& v) {
+             return TeacherTimesSql(kYear, kSemester, v.number("SLOT_TEACHER"), int(v.number("SLOT_PERIOD")),
+                                    int(v.number("SLOT_WEEKDAY")), v.number("OTHER_ROOM"),
+                                    v.number("SLOT_SERIAL"));
+         }},
+        {"offering.sql", "rental_semester_start", "columns: SDATE | rows: 1",
+         fixed(RentalSemesterStartSql(kYear, kSemester))},
+        // Other rentals of the room at that weekday and period over the whole semester; timetable
+        // rentals and cancelled ones are left out.
+        {"offering.sql", "rental_conflicts_before_semester",
+         kRentalColumns + QStringLiteral(" | rows: {RENT_CONFLICTS}"),
+         [](const CorpusValues& v) {
+             return RentalConflictsSql(v.number("RENT_ROOM"), SlotWeekday(v, "RENT_WEEKDAY"),
+                                       int(v.number("RENT_PERIOD")), kYear, kSemester, true);
+         }},
+        {"offering.sql", "rental_conflicts_from_today", kRentalColumns,
+         [](const CorpusValues& v) {
+             return RentalConflictsSql(v.number("RENT_ROOM"), SlotWeekday(v, "RENT_WEEKDAY"),
+                                       int(v.number("RENT_PERIOD")), kYear, kSemester, false);
+         }},
+        {"offering.sql", "rental_conflicts_sunday", kRentalColumns,
+         [](const CorpusValues& v) {
+             return RentalConflictsSql(v.number("RENT_ROOM"), 7, int(v.number("RENT_PERIOD")), kYear,
+                                       kSemester, false);
+         }},
+
+        // Writes: new serials and EDU_ offerings no read case counts (see write_offering.sql).
+        {"write_offering.sql", "status_update", "columns: -",
+         [](const CorpusValues& v) { return StatusUpdateSql(2, v.number("EDU_STATUS")); }},
+        // Teachers, old-rule prerequisites, general-education fields, two rooms (a third list without
+        // a room name writes nothing), featured items and the rentals of its three runs.
+        {"write_offering.sql", "insert_offering", "columns: -",
+         [](const CorpusValues& v) {
+             TOfferingWrite o = EducationOffering(v.number("FREE_1"), QStringLiteral("EDU_9001A"));
+             o.FPreSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
+             o.FFields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
+                          {QStringLiteral("7"), QStringLiteral("跨域整合")}};
+             o.FRooms = {{101, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
+                         {110, QStringLiteral("二教101"), 2, {{7, 2}}},
+                         {-1, QString(), 1, {{1, 1}}}};
+             o.FFeatured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
+             o.FFeaturedSub = {QStringLiteral("SDG4 優質教育")};
+             o.FRentStart = v.text("RENT_START");
+             o.FRentEnd = v.text("RENT_END");
+             o.FRentNos = {v.text("FREE_3"), v.text("FREE_4"), v.text("FREE_5")};
+             return InsertOfferingBatch(o);
+         }},
+        // Switched to a winter class: rooms and rentals go, one special row.
+        {"write_offering.sql", "update_offering_special_schedule", "columns: -",
+         [](const CorpusValues& v) {
+             TOfferingWrite o = EducationOffering(v.number("EDU_SPECIAL"), QStringLiteral("EDU_2003A"));
+             o.FSpecialSchedule = 2;
+             return UpdateOfferingBatch(o, false, false);
+         }},
+        // The serial is taken by the insert above: the error block raises its text and nothing is kept.
+        {"write_offering.sql", "insert_offering_duplicate_serial",
+         "error: [EDU_9003A]無法新增課主檔。 | after: insert_offering",
+         [](const CorpusValues& v) {
+             return InsertOfferingBatch(EducationOffering(v.number("FREE_1"), QStringLiteral("EDU_9003A")));
+         }},
+
+        {"write_delete.sql", "delete_offering", "columns: -",
+         [](const CorpusValues& v) {
+             return DeleteOfferingBatch(v.number("EDU_SELECTED"), v.number("EDU_SELECTED"));
+         }},
+
+        // The member joins the head's group and loses its own rooms and rentals; then both are
+        // separated again, the member getting copies of the head's rentals.
+        {"write_combine.sql", "join_offering", "columns: -",
+         [](const CorpusValues& v) {
+             return JoinClassBatch(v.number("JOIN_MEMBER"), v.number("JOIN_HEAD"));
+         }},
+        {"write_combine.sql", "separate_bookings_of_head",
+         "columns: rent_no,subject_group | rows: {HEAD_RENTS}",
+         [](const CorpusValues& v) { return SeparateBookingsSql(v.number("JOIN_HEAD")); }},
+        {"write_combine.sql", "separate_bookings_of_member",
+         "columns: rent_no,subject_group | rows: 0 | after: join_offering",
+         [](const CorpusValues& v) { return SeparateBookingsSql(v.number("JOIN_MEMBER")); }},
+        {"write_combine.sql", "separate_members", "columns: rsubj_serno | rows: 1 | after: join_offering",
+         [](const CorpusValues& v) { return SeparateMembersSql(v.number("JOIN_HEAD")); }},
+        {"write_combine.sql", "separate_copy_booking", "columns: - | after: join_offering",
+         [](const CorpusValues& v) {
+             return CopyBookingBatch(v.number("FREE_8"), v.number("JOIN_MEMBER"), v.text("HEAD_RENT"));
+         }},
+        {"write_combine.sql", "separate_head", "columns: - | after: separate_copy_booking",
+         [](const CorpusValues& v) { return SeparateClassBatch(v.number("JOIN_HEAD")); }},
+        {"write_combine.sql", "separate_member", "columns: - | after: separate_head",
+         [](const CorpusValues& v) { return SeparateClassBatch(v.number("JOIN_MEMBER")); }},
+    };
+    QList<CorpusCase> cases;
+    for (const Row& row : rows) {
+        CorpusCase c;
+        c.name = QLatin1String(row.name);
+        c.file = QLatin1String(row.file);
+        c.location = QStringLiteral("test_client_statements.cpp: ") + c.name;
+        c.compose = row.compose;
+        ApplyCorpusAttributes(c, row.attributes, problems);
+        cases << c;
+    }
+    return cases;
+}
+
+} // namespace
+
+QList<CorpusCase> ClientStatementCases(QStringList* problems) {
+    return Table(problems);
+}
+
+} // namespace dudodu::test
