@@ -5,6 +5,7 @@
 //
 // Uses the demo database in $DUDODU_BENCH_DB, or creates one at scale 1 in a temporary folder.
 #include "ServerHarness.h"
+#include "model/LoginSql.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +18,7 @@ bench::ServerHarness& harness() {
     return h;
 }
 
-const QString kSmall =
-    QStringLiteral("select CLASS_ID, LOCATION from VELM_DBASE..sub_class where CLASS_ID='CS__'");
+const QString kSmall = DepartmentAccountSql(QStringLiteral("CS__"));
 
 void BM_SmallStatementEmbedded(benchmark::State& state) {
     QString error;

@@ -1,4 +1,5 @@
 #include "db/FakeConnection.h"
+#include "model/LoginSql.h"
 
 #include "base/Errors.h"
 #include "db/ConnectionSetting.h"
@@ -47,8 +48,7 @@ TEST_F(EmbeddedTest, RunsBatchesAndRaisesTheEnginesErrorText) {
     query.setSQL(QStringLiteral(
         "insert VELM_DBASE..SUBJSELE_CONFIG(ITEM_NAME, ITEM_VALUE) values('課程設計學年', '101')"));
     query.execSQL();
-    query.setSQL(
-        QStringLiteral("SELECT ITEM_VALUE FROM VELM_DBASE..SUBJSELE_CONFIG WHERE ITEM_NAME='課程設計學年'"));
+    query.setSQL(ConfigItemSql(QStringLiteral("課程設計學年")));
     query.open();
     ASSERT_EQ(query.recordCount(), 1);
     EXPECT_EQ(query.field(0).asString(), QStringLiteral("101"));

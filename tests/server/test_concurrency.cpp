@@ -2,6 +2,7 @@
 // error, no lost write, and the database files intact afterwards. Requests sent at once are answered
 // in order, and a batch whose client hangs up right after sending it still runs to its end.
 #include "ServerFixture.h"
+#include "model/OfferingSql.h"
 
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
@@ -56,14 +57,8 @@ TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
             for (const QVariantList& row : rows.results[0].rows) {
                 const QString group = row[1].toString();
                 for (const QString& sql :
-                     {QStringLiteral(
-                          "select a.TCHER_NO, a.TCHER_NAME as t1_name, b.TCHER_CNAME as t2_name from "
-                          "VELM_DBASE..SEMETEACHER a left join VELM_DBASE..DN_tcher_mnger b on "
-                          "(a.tcher_no=b.tcher_no) where a.SUBJECT_GROUP=%1 order by seq"),
-                      QStringLiteral("select room_id_no, classroom, weekday, classno, location from "
-                                     "VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=%1 order by "
-                                     "room_id_no,weekday,classno")}) {
-                    const TBatchReply r = connection.execute(sql.arg(group));
+                     {OfferingTeachersSql(group.toInt()), OfferingRoomsSql(group.toInt())}) {
+                    const TBatchReply r = connection.execute(sql);
                     if (!r.ok()) return report(r.error);
                 }
             }

@@ -1,6 +1,7 @@
 // A real dudodu-server on a loopback port: logins, the same answers as the embedded connection,
 // errors, large results, atomic batches, and what a session may do before and after its login.
 #include "ServerFixture.h"
+#include "model/LoginSql.h"
 
 #include "db/ConnectionSetting.h"
 #include "db/DataModule.h"
@@ -168,7 +169,7 @@ TEST_F(ServerTest, StatementsAnswerAsOnTheEmbeddedConnection) {
     TQueryDataSet& q = dm->query1();
     q.close();
     q.clearSQL();
-    q.addSQL(QStringLiteral("select CLASS_ID, LOCATION from VELM_DBASE..sub_class where CLASS_ID='CS__'"));
+    q.addSQL(DepartmentAccountSql(QStringLiteral("CS__")));
     q.open();
     EXPECT_EQ(q.recordCount(), 1);
     EXPECT_EQ(q.fieldByName(QStringLiteral("CLASS_ID")).asString(), QStringLiteral("CS__"));
