@@ -29,12 +29,48 @@ const QString kDeveloper = QStringLiteral("系統開發：電子計算機中心"
 const QString kCurriculumOffice = QStringLiteral("課務組");
 const QString kProgrammer = QStringLiteral("程式設計員");
 const QString kSystemUser = QStringLiteral("課務系統使用人員");
+const QString kNoProgramRight = QStringLiteral("無使用開課程式之權限。");
+const QString kNoRight = QStringLiteral("無權限，請再試一次！");
 
 QLabel* panelLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = Named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     return label;
+}
+
+// What the login says when the connection could not be opened: the password only when the server
+// refused it, else the cause in the user's words with the technical detail after it.
+QString ConnectFailureText(const TDM& dm) {
+    const QString address = dm.DBCON().serverAddress();
+    const QString detail = QStringLiteral("\n\n") + dm.ConnectError();
+    switch (dm.ConnectFailure()) {
+    case TConnectionFailure::Refused:
+        if (dm.ConnectError() == TConnection::accountRefusedText())
+            return QStringLiteral("帳號或密碼有誤，請再試一次！！");
+        // A server that applies the login's own rules refuses with the login's own words.
+        if (dm.ConnectError() == kNoRight || dm.ConnectError() == kNoProgramRight) return dm.ConnectError();
+        return QStringLiteral("伺服器拒絕登入。") + detail;
+    case TConnectionFailure::Unreachable:
+        return QStringLiteral("無法連線到伺服器 %1，請確認網路連線正常、伺服器已啟動。").arg(address) +
+               detail;
+    case TConnectionFailure::Untrusted:
+        return QStringLiteral("伺服器 %1 的憑證不受信任，連線已中止。若伺服器使用自行簽署的憑證，"
+                              "請以 --server \"tls://主機:埠?ca=憑證檔\" 或設定項 server_ca 指定要信任的憑證"
+                              "（見 README）。")
+                   .arg(address) +
+               detail;
+    case TConnectionFailure::Handshake:
+        return QStringLiteral("無法與伺服器 %1 建立加密連線（TLS 交握失敗）。").arg(address) + detail;
+    case TConnectionFailure::Busy:
+        return QStringLiteral("伺服器 %1 忙碌中（連線數已達上限），請稍後再試。").arg(address) + detail;
+    case TConnectionFailure::LoginTimeout:
+        return QStringLiteral("登入逾時：伺服器 %1 沒有及時回應，請稍後再試。").arg(address) + detail;
+    case TConnectionFailure::ServerStopped:
+        return QStringLiteral("伺服器 %1 正在停止服務，請稍後再試。").arg(address) + detail;
+    default:
+        return QStringLiteral("無法登入伺服器 %1。").arg(address) + detail;
+    }
 }
 
 // Runs sql on query1 and returns the open dataset.
@@ -179,7 +215,7 @@ void TfrmLOGIN::bbLOGINClick() {
         return;
     }
     if (!m_dm.Connect(account, edPASSWORD->text())) {
-        MsgBox(QStringLiteral("帳號或密碼有誤，請再試一次！！"), kErrorCaption);
+        MsgBox(ConnectFailureText(m_dm), kErrorCaption);
         done(mrNo);
         return;
     }
@@ -231,7 +267,7 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
     TQueryDataSet& grants = OpenQuery(m_dm, GrantedDepYearsSql(year, ident));
     if (grants.recordCount() == 0) {
         grants.close();
-        MsgBox(QStringLiteral("無使用開課程式之權限。"), kErrorCaption);
+        MsgBox(kNoProgramRight, kErrorCaption);
         m_dm.DBCON().close();
         done(mrNo);
         return;
@@ -262,7 +298,7 @@ void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
     const bool exists = department.recordCount() > 0;
     department.close();
     if (!exists) {
-        MsgBox(QStringLiteral("無權限，請再試一次！"), kErrorCaption);
+        MsgBox(kNoRight, kErrorCaption);
         m_dm.DBCON().close();
         done(mrNo);
         return;

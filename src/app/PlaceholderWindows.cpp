@@ -14,14 +14,6 @@ void setUp(QWidget* window, const char* name, const QString& caption, QSize size
 
 } // namespace
 
-TfrmCLASSROOM::TfrmCLASSROOM(QWidget* parent) : QDialog(parent) {
-    setUp(this, "frmCLASSROOM", QStringLiteral("上課教室維護"), {800, 454});
-}
-
-TfrmTeacher::TfrmTeacher(QWidget* parent) : QDialog(parent) {
-    setUp(this, "frmTeacher", QStringLiteral("教師基本資料維護"), {888, 673});
-}
-
 TfrmRULE::TfrmRULE(QWidget* parent) : QWidget(parent) {
     setUp(this, "frmRULE", QStringLiteral("課規"));
 }

@@ -7,16 +7,6 @@
 
 namespace dudodu {
 
-class TfrmCLASSROOM : public QDialog {
-  public:
-    explicit TfrmCLASSROOM(QWidget* parent = nullptr);
-};
-
-class TfrmTeacher : public QDialog {
-  public:
-    explicit TfrmTeacher(QWidget* parent = nullptr);
-};
-
 class TfrmRULE : public QWidget {
   public:
     explicit TfrmRULE(QWidget* parent = nullptr);

@@ -54,8 +54,8 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmKURSPLAN->ShowLogin = [login = windows->frmLOGIN.get()] {
         return login->exec() == TfrmLOGIN::mrYes;
     };
-    windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>();
-    windows->frmTeacher = std::make_unique<TfrmTeacher>();
+    windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>(*windows->DM);
+    windows->frmTeacher = std::make_unique<TfrmTeacher>(*windows->DM);
     windows->frmRULE = std::make_unique<TfrmRULE>();
     windows->frmINSPECTION = std::make_unique<TfrmINSPECTION>();
     windows->f_update_prog = std::make_unique<Tf_update_prog>();
@@ -63,6 +63,15 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmCrs = std::make_unique<TfrmCrs>();
     windows->Formfeatures = std::make_unique<TFormfeatures>();
     windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
+        // The room and teacher pickers are modal and edit the editor's lists in place.
+        if (kind == TfrmKURSPLAN::TPicker::ClassRoom) {
+            w->frmCLASSROOM->Execute(w->frmKURSPLAN->Editor());
+            return;
+        }
+        if (kind == TfrmKURSPLAN::TPicker::Teacher) {
+            w->frmTeacher->Execute(w->frmKURSPLAN->Editor());
+            return;
+        }
         QDialog* picker = w->Formfeatures.get();
         if (kind == TfrmKURSPLAN::TPicker::Belong) picker = w->frmBelong.get();
         if (kind == TfrmKURSPLAN::TPicker::SyllabusUnit) picker = w->frmCrs.get();
@@ -72,6 +81,7 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
 }
 
 int RunClient(TApplication& app) {
+    app.InstallQtTranslations(); // Qt's own buttons and menus in Traditional Chinese too
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("dudodu - department course-offering client"));
     parser.addHelpOption();

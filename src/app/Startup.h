@@ -7,6 +7,8 @@
 #include "app/UpdateProgForm.h"
 #include "db/DataModule.h"
 #include "forms/main/KursplanForm.h"
+#include "forms/pickers/ClassRoomPicker.h"
+#include "forms/pickers/TeacherPicker.h"
 
 #include <memory>
 

@@ -12,43 +12,72 @@ TDM::TDM(std::unique_ptr<TConnection> connection, QObject* parent)
       m_query2(*m_DBCON, QStringLiteral("query2")) {
     connect(m_DBCON.get(), &TConnection::loginVerdict, this,
             [this](bool accepted) { FLoginVerified = accepted; });
+    connect(m_DBCON.get(), &TConnection::failed, this, [this](TConnectionFailure, bool wasActive) {
+        if (wasActive) emit connectionLost();
+    });
 }
 
 TDM::~TDM() = default;
 
 bool TDM::Connect(const QString& user, const QString& password) {
+    m_connectFailure = TConnectionFailure::None;
+    m_connectError.clear();
     try {
         m_DBCON->close();
         FLoginVerified = true;
 
-        // Instead of polling, sleep in a local event loop that the verdict, the activation or the
-        // remaining time wakes; window events keep being served meanwhile.
+        // Instead of polling, sleep in a local event loop that the verdict, the activation, a
+        // failure or the remaining time wakes; window events keep being served meanwhile.
         QEventLoop wait;
         QTimer timeout;
         timeout.setSingleShot(true);
         connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
         connect(m_DBCON.get(), &TConnection::loginVerdict, &wait, &QEventLoop::quit);
         connect(m_DBCON.get(), &TConnection::activeChanged, &wait, &QEventLoop::quit);
+        connect(m_DBCON.get(), &TConnection::failed, &wait, &QEventLoop::quit);
 
         QElapsedTimer clock;
         clock.start();
         m_DBCON->open(user, password);
-        while (!m_DBCON->isActive() && FLoginVerified) {
+        const auto hasFailed = [this] {
+            return m_DBCON->lastFailure() != TConnectionFailure::None &&
+                   m_DBCON->lastFailure() != TConnectionFailure::Refused;
+        };
+        while (!m_DBCON->isActive() && FLoginVerified && !hasFailed()) {
             const qint64 left = kConnectWaitMs - clock.elapsed();
             if (left <= 0) break;
             timeout.start(int(left));
             wait.exec();
         }
         const bool connected = m_DBCON->isActive() && FLoginVerified;
-        if (!connected) m_DBCON->close(); // a late activation must not leave a refused session open
-        return connected;
-    } catch (...) {
-        try {
-            m_DBCON->close();
-        } catch (...) {
+        if (!connected) {
+            if (!FLoginVerified) {
+                m_connectFailure = TConnectionFailure::Refused;
+                m_connectError =
+                    m_DBCON->lastError().isEmpty() ? TConnection::accountRefusedText() : m_DBCON->lastError();
+            } else if (hasFailed()) {
+                m_connectFailure = m_DBCON->lastFailure();
+                m_connectError = m_DBCON->lastError();
+            } else {
+                m_connectFailure = TConnectionFailure::LoginTimeout;
+                m_connectError = QStringLiteral("No answer to the login from %1 within %2 ms.")
+                                     .arg(m_DBCON->serverAddress())
+                                     .arg(kConnectWaitMs);
+            }
+            m_DBCON->close(); // a late activation must not leave a refused session open
         }
-        return false;
+        return connected;
+    } catch (const std::exception& error) {
+        m_connectFailure = TConnectionFailure::Other;
+        m_connectError = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        m_connectFailure = TConnectionFailure::Other;
     }
+    try {
+        m_DBCON->close();
+    } catch (...) {
+    }
+    return false;
 }
 
 std::unique_ptr<TQueryDataSet> TDM::createQuery(const QString& name) {

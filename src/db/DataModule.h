@@ -30,14 +30,26 @@ class TDM : public QObject {
     // and the account was not refused; on false the connection is left closed. Never throws.
     bool Connect(const QString& user, const QString& password);
 
+    // Why the last Connect returned false (None after a true one), and the technical detail: the
+    // login tells the user the cause instead of always blaming the password.
+    TConnectionFailure ConnectFailure() const { return m_connectFailure; }
+    QString ConnectError() const { return m_connectError; }
+
     // A further dataset bound to DBCON (the inspection window creates its own).
     std::unique_ptr<TQueryDataSet> createQuery(const QString& name);
 
     // The verdict of the last login attempt; true until the server refuses.
     bool FLoginVerified = true;
 
+  signals:
+    // The open connection ended without being closed (server stopped, network gone, idle timeout,
+    // no answer); DBCON's lastFailure() and lastError() tell why.
+    void connectionLost();
+
   private:
     std::unique_ptr<TConnection> m_DBCON;
+    TConnectionFailure m_connectFailure = TConnectionFailure::None;
+    QString m_connectError;
     TQueryDataSet m_query1;
     TQueryDataSet m_q_tmp;
     TQueryDataSet m_q_tmp1;

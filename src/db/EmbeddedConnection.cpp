@@ -20,12 +20,12 @@ void TEmbeddedConnection::open(const QString& user, const QString& password) {
     QString error;
     auto engine = engine::Engine::open(m_folder, &error);
     if (!engine) {
-        setLastError(error);
-        emit loginVerdict(false);
+        setLastError(error, TConnectionFailure::Other);
+        emit failed(TConnectionFailure::Other, false);
         return;
     }
     if (!engine->verifyAccount(user, password)) {
-        setLastError(QStringLiteral("The account or the password was refused."));
+        setLastError(accountRefusedText(), TConnectionFailure::Refused);
         emit loginVerdict(false);
         return;
     }

@@ -3,10 +3,17 @@
 namespace dudodu {
 
 TRecordingConnection::TRecordingConnection(std::unique_ptr<TConnection> inner) : m_inner(std::move(inner)) {
-    connect(m_inner.get(), &TConnection::loginVerdict, this, &TConnection::loginVerdict);
+    connect(m_inner.get(), &TConnection::loginVerdict, this, [this](bool accepted) {
+        copyLastError(*m_inner);
+        emit loginVerdict(accepted);
+    });
     connect(m_inner.get(), &TConnection::activeChanged, this, [this](bool active) {
-        setLastError(m_inner->lastError());
+        copyLastError(*m_inner);
         emit activeChanged(active);
+    });
+    connect(m_inner.get(), &TConnection::failed, this, [this](TConnectionFailure failure, bool wasActive) {
+        copyLastError(*m_inner);
+        emit failed(failure, wasActive);
     });
 }
 
@@ -14,7 +21,7 @@ TRecordingConnection::~TRecordingConnection() = default;
 
 void TRecordingConnection::open(const QString& user, const QString& password) {
     m_inner->open(user, password);
-    setLastError(m_inner->lastError());
+    copyLastError(*m_inner);
 }
 
 void TRecordingConnection::close() {
@@ -28,7 +35,7 @@ bool TRecordingConnection::isActive() const {
 TBatchReply TRecordingConnection::execute(const QString& batch) {
     m_batches.append(batch);
     TBatchReply reply = m_inner->execute(batch);
-    setLastError(m_inner->lastError());
+    copyLastError(*m_inner);
     return reply;
 }
 

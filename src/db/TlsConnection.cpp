@@ -3,6 +3,7 @@
 #include "db/EmbeddedConnection.h"
 #include "db/Protocol.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -40,7 +41,9 @@ void TTlsConnection::open(const QString& user, const QString& password) {
     m_user = user;
     m_password = password;
     m_buffer.clear();
+    m_encrypted = false;
     m_loginSent = false;
+    m_failed = false;
 
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setProtocol(QSsl::TlsV1_2OrLater);
@@ -48,7 +51,8 @@ void TTlsConnection::open(const QString& user, const QString& password) {
     if (!m_caFile.isEmpty()) {
         const QList<QSslCertificate> trusted = QSslCertificate::fromPath(m_caFile, QSsl::Pem);
         if (trusted.isEmpty()) {
-            setLastError(QStringLiteral("The server certificate file %1 cannot be read.").arg(m_caFile));
+            fail(QStringLiteral("The server certificate file %1 cannot be read.").arg(m_caFile),
+                 TConnectionFailure::Untrusted);
             return;
         }
         config.setCaCertificates(trusted);
@@ -98,6 +102,7 @@ void TTlsConnection::close() {
 }
 
 void TTlsConnection::onEncrypted() {
+    m_encrypted = true;
     protocol::LoginRequest login{m_user, m_password, applicationName(), applicationVersion()};
     m_password.clear();
     m_socket->write(protocol::encodeFrame(login));
@@ -112,17 +117,22 @@ void TTlsConnection::onReadyRead() {
         if (decoded.status == protocol::Decoded::Status::Incomplete) return;
         if (decoded.status == protocol::Decoded::Status::Bad) {
             fail(QStringLiteral("The server %1 sent a malformed reply: %2")
-                     .arg(serverAddress(), decoded.error));
+                     .arg(serverAddress(), decoded.error),
+                 TConnectionFailure::Other);
             return;
         }
         m_buffer.remove(0, decoded.consumed);
         if (auto* verdict = std::get_if<protocol::LoginVerdict>(&decoded.message)) {
             if (!m_loginSent || m_active) {
-                fail(QStringLiteral("The server %1 sent an unexpected login verdict.").arg(serverAddress()));
+                fail(QStringLiteral("The server %1 sent an unexpected login verdict.").arg(serverAddress()),
+                     TConnectionFailure::Other);
                 return;
             }
             if (!verdict->accepted) {
-                setLastError(verdict->text);
+                // A refusal is told by the verdict; the close that follows is no failure of its own.
+                m_failed = true;
+                setLastError(verdict->text.isEmpty() ? accountRefusedText() : verdict->text,
+                             TConnectionFailure::Refused);
                 emit loginVerdict(false);
                 if (m_socket) m_socket->abort();
                 return;
@@ -132,16 +142,27 @@ void TTlsConnection::onReadyRead() {
             emit activeChanged(true);
         } else if (auto* reply = std::get_if<TBatchReply>(&decoded.message)) {
             if (!m_active || m_reply) {
-                fail(QStringLiteral("The server %1 sent a reply nobody asked for.").arg(serverAddress()));
+                fail(QStringLiteral("The server %1 sent a reply nobody asked for.").arg(serverAddress()),
+                     TConnectionFailure::Other);
                 return;
             }
             m_reply = std::move(*reply);
         } else if (auto* closing = std::get_if<protocol::Closing>(&decoded.message)) {
-            fail(QStringLiteral("The server %1 ended the session: %2").arg(serverAddress(), closing->reason));
+            // The server's reasons are fixed words; those a user can act on get their own message.
+            TConnectionFailure failure = TConnectionFailure::Lost;
+            if (closing->reason == QLatin1String("server stopping"))
+                failure = TConnectionFailure::ServerStopped;
+            else if (closing->reason == QLatin1String("idle timeout"))
+                failure = TConnectionFailure::IdleTimeout;
+            else if (closing->reason == QLatin1String("no login in time"))
+                failure = TConnectionFailure::LoginTimeout;
+            fail(QStringLiteral("The server %1 ended the session: %2").arg(serverAddress(), closing->reason),
+                 failure);
             return;
         } else {
             fail(QStringLiteral("The server %1 sent an unexpected %2 message.")
-                     .arg(serverAddress(), protocol::messageName(decoded.message)));
+                     .arg(serverAddress(), protocol::messageName(decoded.message)),
+                 TConnectionFailure::Other);
             return;
         }
     }
@@ -149,34 +170,71 @@ void TTlsConnection::onReadyRead() {
 
 void TTlsConnection::onSslErrors(const QList<QSslError>& errors) {
     QStringList texts;
-    for (const QSslError& error : errors)
+    QSslCertificate certificate;
+    for (const QSslError& error : errors) {
         texts << error.errorString();
+        if (certificate.isNull() && !error.certificate().isNull()) certificate = error.certificate();
+    }
+    if (certificate.isNull() && m_socket) certificate = m_socket->peerCertificate();
+    const auto names = [](const QStringList& list) { return list.join(QStringLiteral(", ")); };
+    const QString shown =
+        certificate.isNull()
+            ? QStringLiteral("no certificate")
+            : QStringLiteral("\"%1\" issued by \"%2\", SHA-256 %3")
+                  .arg(names(certificate.subjectInfo(QSslCertificate::CommonName)),
+                       names(certificate.issuerInfo(QSslCertificate::CommonName)),
+                       QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':')));
+    const QString trusted = m_caFile.isEmpty() ? QStringLiteral("the system's CAs")
+                                               : QStringLiteral("the system's CAs and %1").arg(m_caFile);
     // Not ignored: the socket aborts the handshake after this signal.
-    fail(QStringLiteral("The certificate of the server %1 is not trusted: %2")
-             .arg(serverAddress(), texts.join(QStringLiteral("; "))));
+    fail(QStringLiteral("The certificate of the server %1 (%2) is not trusted by %3: %4")
+             .arg(serverAddress(), shown, trusted, texts.join(QStringLiteral("; "))),
+         TConnectionFailure::Untrusted);
+}
+
+TConnectionFailure TTlsConnection::classify(QAbstractSocket::SocketError error) const {
+    if (m_active) return TConnectionFailure::Lost;
+    if (m_encrypted) {
+        // dudodu-server completes the handshake and then drops a session over its limit at once,
+        // before any verdict.
+        return error == QAbstractSocket::RemoteHostClosedError ? TConnectionFailure::Busy
+                                                               : TConnectionFailure::Lost;
+    }
+    switch (error) {
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+    case QAbstractSocket::RemoteHostClosedError: // closed in the middle of the handshake
+        return TConnectionFailure::Handshake;
+    default:
+        return TConnectionFailure::Unreachable;
+    }
 }
 
 void TTlsConnection::onSocketError() {
     if (!m_socket) return;
-    if (m_active)
-        fail(QStringLiteral("The connection to the server %1 was lost: %2")
-                 .arg(serverAddress(), m_socket->errorString()));
-    else
-        fail(QStringLiteral("Cannot connect to the server %1: %2")
-                 .arg(serverAddress(), m_socket->errorString()));
+    // A wait of send() that ran out: send() decides whether the server is too slow.
+    if (m_active && m_socket->error() == QAbstractSocket::SocketTimeoutError) return;
+    const QString text = m_active ? QStringLiteral("The connection to the server %1 was lost: %2")
+                                  : QStringLiteral("Cannot connect to the server %1: %2");
+    fail(text.arg(serverAddress(), m_socket->errorString()), classify(m_socket->error()));
 }
 
 void TTlsConnection::onDisconnected() {
-    fail(QStringLiteral("The server %1 closed the connection.").arg(serverAddress()));
+    fail(QStringLiteral("The server %1 closed the connection.").arg(serverAddress()),
+         classify(QAbstractSocket::RemoteHostClosedError));
 }
 
-void TTlsConnection::fail(const QString& reason) {
-    if (m_active || lastError().isEmpty()) setLastError(reason);
+void TTlsConnection::fail(const QString& reason, TConnectionFailure failure) {
     m_password.clear();
     const bool wasActive = m_active;
+    const bool first = !m_failed;
+    m_failed = true;
     m_active = false;
+    if (first) setLastError(reason, failure);
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) m_socket->abort();
     if (wasActive) emit activeChanged(false);
+    if (first) emit failed(failure, wasActive);
 }
 
 TBatchReply TTlsConnection::execute(const QString& batch) {
@@ -205,14 +263,16 @@ TBatchReply TTlsConnection::send(const QString& batch, bool wantRows) {
         if (left <= 0) {
             fail(QStringLiteral("The server %1 did not answer within %2 s; the connection was given up.")
                      .arg(serverAddress())
-                     .arg(m_replyTimeoutMs / 1000));
+                     .arg(m_replyTimeoutMs / 1000),
+                 TConnectionFailure::NoReply);
             break;
         }
         // Emits readyRead (and the error signals) on this thread, which fill m_reply or end the session.
         if (!m_socket->waitForReadyRead(int(left)) && !m_reply && m_socket &&
             m_socket->error() != QAbstractSocket::SocketTimeoutError)
             fail(QStringLiteral("The connection to the server %1 was lost: %2")
-                     .arg(serverAddress(), m_socket->errorString()));
+                     .arg(serverAddress(), m_socket->errorString()),
+                 TConnectionFailure::Lost);
     }
     if (m_reply) {
         result = std::move(*m_reply);

@@ -5,6 +5,7 @@
 
 #include "db/Connection.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QList>
 #include <QSslError>
@@ -41,8 +42,10 @@ class TTlsConnection : public TConnection {
     void onSslErrors(const QList<QSslError>& errors);
     void onSocketError();
     void onDisconnected();
-    // Ends the session after a failure: keeps the first reason, turns inactive.
-    void fail(const QString& reason);
+    // What a socket error or close at this point of the session means.
+    TConnectionFailure classify(QAbstractSocket::SocketError error) const;
+    // Ends the session after a failure: keeps the first reason, turns inactive and tells failed().
+    void fail(const QString& reason, TConnectionFailure failure);
 
     QString m_host;
     quint16 m_port;
@@ -51,8 +54,10 @@ class TTlsConnection : public TConnection {
     std::unique_ptr<QSslSocket> m_socket;
     QByteArray m_buffer;
     std::optional<TBatchReply> m_reply; // the reply execute() waits for
+    bool m_encrypted = false;           // the TLS handshake of this attempt is done
     bool m_loginSent = false;
     bool m_active = false;
+    bool m_failed = false; // this attempt or session has failed; later errors only follow from it
     int m_replyTimeoutMs = 120000;
 };
 

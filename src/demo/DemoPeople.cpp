@@ -163,7 +163,9 @@ void writeAccounts(Demo& demo) {
              << QStringLiteral("CM__");
     for (const QString& account : accounts) {
         QString error;
-        if (!demo.engine.accounts().setPassword(account, demoPassword(), &error))
+        // The demo password is public: a costly hash would only slow down making the demo.
+        if (!demo.engine.accounts().setPassword(account, demoPassword(), &error,
+                                                engine::AccountStore::HashCost::Minimal))
             throw DemoError(error.toStdString());
     }
 }

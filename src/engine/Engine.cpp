@@ -47,7 +47,8 @@ struct Engine::Impl {
     Catalog catalog;
     Clock clock;
     QHash<QString, std::shared_ptr<Program>> cache;
-    std::unique_ptr<AccountStore> accounts; // made once the connection is open
+    std::unique_ptr<AccountStore> accounts; // opened on first use
+    Authorizer authorizer;
 
     ~Impl() {
         cache.clear(); // finalises the prepared statements before the connection closes
@@ -125,9 +126,10 @@ struct Engine::Impl {
         if (!p) return nullptr;
         for (SqlText* t : p->sqlTexts) {
             const QByteArray sql = t->sql.toUtf8();
+            authorizer.denial.clear();
             if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &t->stmt,
                                    nullptr) != SQLITE_OK) {
-                *error = serverErrorText(lastError(db));
+                *error = authorizer.denial.isEmpty() ? serverErrorText(lastError(db)) : authorizer.denial;
                 return nullptr;
             }
         }
@@ -147,9 +149,7 @@ QString Engine::fileName(const QString& database) {
     return database + QStringLiteral(".sqlite");
 }
 
-Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {
-    d->accounts.reset(new AccountStore(d->db));
-}
+Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 Engine::~Engine() = default;
 
 std::unique_ptr<Engine> Engine::open(const QString& dir, QString* error) {
@@ -211,11 +211,24 @@ BatchResult Engine::execute(const QString& batch) {
 }
 
 bool Engine::verifyAccount(const QString& user, const QString& password) {
-    return d->accounts->verifyPassword(user, password);
+    return accounts().verifyPassword(user, password);
 }
 
 AccountStore& Engine::accounts() {
+    if (!d->accounts) d->accounts = AccountStore::open(d->dir);
     return *d->accounts;
+}
+
+void Engine::setUserKind(UserKind kind) {
+    if (kind == d->authorizer.kind) return;
+    d->authorizer.kind = kind;
+    sqlite3_set_authorizer(d->db, kind == UserKind::Administrator ? nullptr : &Authorizer::callback,
+                           &d->authorizer);
+    d->cache.clear(); // statements prepared under the previous kind were authorised for it
+}
+
+UserKind Engine::userKind() const {
+    return d->authorizer.kind;
 }
 
 sqlite3* RawHandle(Engine& engine) {
@@ -231,7 +244,10 @@ int Engine::cachedTranslations() const {
 
 bool Engine::refreshSchema(QString* error) {
     d->cache.clear();
-    return d->catalog.load(d->db, databaseNames(), error);
+    ++d->authorizer.bypass; // the catalogue reads the schema with PRAGMA
+    const bool ok = d->catalog.load(d->db, databaseNames(), error);
+    --d->authorizer.bypass;
+    return ok;
 }
 
 void Engine::setClock(std::function<QDateTime()> clock) {

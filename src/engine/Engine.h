@@ -2,6 +2,8 @@
 // and an interpreter that runs the T-SQL batches the client sends with the server's meaning.
 #pragma once
 
+#include "engine/Authorizer.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -57,10 +59,17 @@ class Engine {
     // Runs one batch (statements separated by line breaks or ';'). Never throws.
     BatchResult execute(const QString& batch);
 
-    // True when the account exists in the password store and the password matches.
+    // True when the account exists in the folder's account store, is enabled and the password
+    // matches.
     bool verifyAccount(const QString& user, const QString& password);
-    // The account password store of this folder (adding, resetting, disabling accounts).
+    // The account store of this folder (adding, resetting, disabling accounts), opened on first
+    // use. It is a file of its own: no batch of this engine can reach it.
     AccountStore& accounts();
+
+    // Restricts what batches may write to what kind of user may write (Authorizer.h); statements
+    // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.
+    void setUserKind(UserKind kind);
+    UserKind userKind() const;
 
     QString folder() const;
 

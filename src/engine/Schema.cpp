@@ -229,12 +229,6 @@ const char* const kTables[] = {
         year INTEGER NOT NULL,
         dep_code TXT NOT NULL,
         PRIMARY KEY (ident, year, dep_code)))",
-    R"(CREATE TABLE VELMCC_DB.account_password (
-        u_id TXT PRIMARY KEY,
-        salt BLOB NOT NULL,
-        hash BLOB NOT NULL,
-        iterations INTEGER NOT NULL,
-        disabled INTEGER NOT NULL DEFAULT 0))",
 
     // ---- facilities database
     R"(CREATE TABLE GADEP.RMR_YEARSEME (

@@ -1,7 +1,6 @@
 #include "server/Admin.h"
 
 #include "engine/Accounts.h"
-#include "engine/Engine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +22,17 @@ bool runAccountCommand(const QString& folder, AccountCommand command, const QStr
         *error = QStringLiteral("The account name is empty.");
         return false;
     }
-    auto engine = engine::Engine::open(folder, error);
-    if (!engine) return false;
-    engine::AccountStore& accounts = engine->accounts();
+    if (!QFileInfo(folder).isDir()) {
+        *error = QStringLiteral("The accounts folder %1 does not exist.").arg(folder);
+        return false;
+    }
+    // The store alone: an SQL Server installation keeps it in a folder without database files.
+    const std::unique_ptr<engine::AccountStore> store = engine::AccountStore::open(folder);
+    if (!store->openError().isEmpty()) {
+        *error = store->openError();
+        return false;
+    }
+    engine::AccountStore& accounts = *store;
     const bool exists = accounts.exists(name);
     switch (command) {
     case AccountCommand::Add:

@@ -13,6 +13,7 @@ class EngineBackend : public Backend {
     explicit EngineBackend(std::unique_ptr<engine::Engine> engine) : m_engine(std::move(engine)) {}
 
     TBatchReply execute(const QString& batch) override { return toBatchReply(m_engine->execute(batch)); }
+    void restrictTo(engine::UserKind kind) override { m_engine->setUserKind(kind); }
 
   private:
     std::unique_ptr<engine::Engine> m_engine;
@@ -29,6 +30,18 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
     auto engine = engine::Engine::open(config.databaseFolder, error);
     if (!engine) return nullptr;
     return engineBackend(std::move(engine));
+}
+
+std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
+                                           engine::UserKind kind, QString* error) {
+    if (config.backend == ServerConfig::Backend::Odbc) {
+        const QString& connection = kind == engine::UserKind::CurriculumOffice ? config.odbcOffice
+                                    : kind == engine::UserKind::SystemUser     ? config.odbcSystemUser
+                                                                               : config.odbcDepartment;
+        if (!connection.isEmpty()) return openOdbcBackend(connection, error);
+    }
+    backend->restrictTo(kind);
+    return backend;
 }
 
 } // namespace dudodu::server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/ResultTable.h"
+#include "engine/Authorizer.h"
 
 #include <QString>
 #include <memory>
@@ -20,6 +21,10 @@ class Backend {
     virtual ~Backend() = default;
     // Runs one batch. Never throws; an error is the reply's text.
     virtual TBatchReply execute(const QString& batch) = 0;
+    // Limits the batches to what the kind of user may do. The embedded engine enforces it itself;
+    // on SQL Server the session uses a connection of the kind's database role instead
+    // (openBackend), so this does nothing there.
+    virtual void restrictTo(engine::UserKind) {}
 };
 
 // A backend over an engine that is already open.
@@ -27,6 +32,10 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine);
 
 // Opens the configured backend; nullptr and a clear reason when its database cannot be reached.
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error);
+// The backend of a session of this kind of user, restricted to what the kind may do. For SQL Server
+// with a connection string for the kind, a connection of its own; else backend, restricted.
+std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
+                                           engine::UserKind kind, QString* error);
 
 // SQL Server through the ODBC driver manager (FreeTDS driver). Defined in OdbcBackend.cpp.
 std::unique_ptr<Backend> openOdbcBackend(const QString& connectionString, QString* error);

@@ -52,10 +52,11 @@ void LoginThrottle::recordFailure(const QString& account, const QString& address
     lockFor(b, kFreeFailures * kAddressFactor);
 }
 
-void LoginThrottle::recordSuccess(const QString& account, const QString& address) {
+void LoginThrottle::recordSuccess(const QString& account, const QString&) {
+    // Only the account's own count: a holder of one account who guesses at others from the same
+    // address must not clear the address's count by logging in between the guesses.
     QMutexLocker lock(&m_mutex);
     m_accounts.remove(accountKey(account));
-    m_addresses.remove(address);
 }
 
 void LoginThrottle::prune(qint64 now) {

@@ -1,6 +1,7 @@
 // Slows down password guessing: after a few failed logins for one account, or from one address,
 // further attempts are refused without checking the password until a delay has passed, and the
-// delay doubles with each further failure. A success clears the account's and the address's count.
+// delay doubles with each further failure. The two counts are independent: a success clears the
+// account's count only, and an address's count runs down only with time.
 #pragma once
 
 #include <QDateTime>

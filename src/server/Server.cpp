@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "engine/Accounts.h"
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
@@ -72,6 +73,13 @@ bool Server::start(QString* error) {
     ssl.setProtocol(QSsl::TlsV1_2OrLater);
     ssl.setPeerVerifyMode(QSslSocket::VerifyNone); // clients prove themselves with their account
     if (!loadIdentity(m_config, &ssl, error)) return false;
+    // Opening the account store moves the accounts of an earlier version out of the database, so
+    // that no session ever sees them; a store that cannot be opened stops the start.
+    if (const auto store = engine::AccountStore::open(m_config.accountsFolder);
+        !store->openError().isEmpty()) {
+        *error = store->openError();
+        return false;
+    }
     m_listener.setSslConfiguration(ssl);
     m_listener.setHandshakeTimeout(m_config.loginTimeoutMs);
     if (!m_listener.listen(m_config.listen, m_config.port)) {

@@ -64,6 +64,9 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
     c.logFile = path(QStringLiteral("server/log"));
     c.databaseFolder = path(QStringLiteral("database/folder"));
     c.odbcConnection = ini.value(QStringLiteral("database/odbc")).toString().trimmed();
+    c.odbcOffice = ini.value(QStringLiteral("database/odbc_office")).toString().trimmed();
+    c.odbcSystemUser = ini.value(QStringLiteral("database/odbc_system_user")).toString().trimmed();
+    c.odbcDepartment = ini.value(QStringLiteral("database/odbc_department")).toString().trimmed();
     c.accountsFolder = path(QStringLiteral("database/accounts"));
     if (c.accountsFolder.isEmpty()) c.accountsFolder = c.databaseFolder;
 

@@ -18,7 +18,11 @@
 //   backend=embedded          embedded | odbc
 //   folder=/var/lib/dudodu    embedded: the folder of the four database files
 //   odbc=DRIVER=FreeTDS;SERVER=db.example.edu;PORT=1433;TDS_Version=7.4;UID=...;PWD=...
-//   accounts=                 folder whose account store checks logins; defaults to folder
+//   accounts=                 folder whose account store (accounts.sqlite) checks logins; defaults to
+//                             folder
+//   odbc_office=              odbc: connection strings whose SQL Server logins hold the database
+//   odbc_system_user=         roles of deploy/sqlserver-grants.sql, one per kind of user; a session
+//   odbc_department=          works through the one of its kind (odbc when empty)
 #pragma once
 
 #include <QHostAddress>
@@ -46,6 +50,7 @@ struct ServerConfig {
     Backend backend = Backend::Embedded;
     QString databaseFolder;
     QString odbcConnection;
+    QString odbcOffice, odbcSystemUser, odbcDepartment;
     QString accountsFolder;
 
     // Reads the file; relative paths are taken from its folder. Nothing and the reason when a value

@@ -8,6 +8,11 @@
 
 namespace dudodu::server {
 
+// A value a client chose (an account name, an application name) as a log line shows it: at most
+// kLogNameLength characters, control characters escaped.
+inline constexpr int kLogNameLength = 64;
+QString logName(const QString& value);
+
 class ServerLog {
   public:
     // Lines go to the file (appended), or to standard error when file is empty.
@@ -17,8 +22,14 @@ class ServerLog {
     explicit ServerLog(std::function<void(const QString&)> sink);
 
     bool isOpen() const;
-    // Thread-safe.
+    // Thread-safe. Control characters are written escaped, so that no value forges a line.
     void write(const QString& line);
+    // For lines a client can cause at will (refused logins): at most kLimitedLines of them per
+    // kLimitedWindowMs; past that they are counted and the count is written once the window ends.
+    void writeLimited(const QString& line);
+
+    static constexpr int kLimitedLines = 50;
+    static constexpr qint64 kLimitedWindowMs = 10 * 1000;
 
   private:
     struct Impl;

@@ -1,8 +1,10 @@
 #include "server/Session.h"
 
+#include "engine/Accounts.h"
 #include "engine/Engine.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
+#include "server/LoginRules.h"
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
 #include "server/ServerLog.h"
@@ -19,7 +21,7 @@ constexpr int kGoodbyeMs = 2000;
 
 QString whoText(const QString& account, const QString& address) {
     return QStringLiteral("account=%1 addr=%2")
-        .arg(account.isEmpty() ? QStringLiteral("-") : account, address);
+        .arg(account.isEmpty() ? QStringLiteral("-") : logName(account), address);
 }
 } // namespace
 
@@ -28,6 +30,7 @@ struct Session::LoginOutcome {
     protocol::LoginVerdict verdict;
     std::shared_ptr<Backend> backend; // set when the login was accepted
     QString account;
+    QString stamp;     // the account's credential stamp when the password was checked
     QString endReason; // when refused
     bool endIsError = false;
 };
@@ -54,6 +57,13 @@ Session::~Session() {
         m_socket->disconnect(this);
         m_socket->abort();
     }
+}
+
+void Session::checkCredential(engine::AccountStore& store) {
+    if (m_ended || !m_backend) return;
+    const std::optional<QString> stamp = store.credentialStamp(m_account);
+    if (stamp && *stamp != m_stamp)
+        end(QStringLiteral("account disabled or its password reset"), true, false);
 }
 
 QString Session::who() const {
@@ -148,43 +158,57 @@ void Session::login(const protocol::LoginRequest& request) {
                address = m_address]() -> SessionHost::Done {
         LoginOutcome out;
         const QString account = request.account.trimmed();
+        const QString logged = logName(account);
         const auto refuse = [&](const QString& verdict, const QString& reason, bool isError) {
             out.verdict = protocol::LoginVerdict{false, verdict};
             out.endReason = reason;
             out.endIsError = isError;
         };
         QString error;
-        std::unique_ptr<engine::Engine> accounts;
         const ServerConfig& config = *context.config;
+        std::unique_ptr<engine::AccountStore> store;
         if (const qint64 wait = context.throttle->waitMs(account, peer); wait > 0) {
-            context.log->write(QStringLiteral("login-throttled account=%1 addr=%2").arg(account, address));
+            context.log->writeLimited(
+                QStringLiteral("login-throttled account=%1 addr=%2").arg(logged, address));
             refuse(QStringLiteral("Too many failed logins; try again in %1 s.").arg((wait + 999) / 1000),
                    QStringLiteral("login throttled"), false);
-        } else if (accounts = engine::Engine::open(config.accountsFolder, &error); !accounts) {
-            context.log->write(QStringLiteral("error addr=%1 account store: %2").arg(address, error));
+        } else if (store = engine::AccountStore::open(config.accountsFolder); !store->openError().isEmpty()) {
+            context.log->write(
+                QStringLiteral("error addr=%1 account store: %2").arg(address, store->openError()));
             refuse(QStringLiteral("The server cannot check accounts now."),
                    QStringLiteral("account store unavailable"), true);
-        } else if (!accounts->verifyAccount(account, request.password)) {
+        } else if (!store->verifyPassword(account, request.password)) {
             context.throttle->recordFailure(account, peer);
-            context.log->write(QStringLiteral("login-refused account=%1 addr=%2").arg(account, address));
+            context.log->writeLimited(
+                QStringLiteral("login-refused account=%1 addr=%2").arg(logged, address));
             refuse(kRefused, QStringLiteral("login refused"), false);
         } else {
             context.throttle->recordSuccess(account, peer);
-            if (config.backend == ServerConfig::Backend::Embedded &&
-                QDir(config.accountsFolder) == QDir(config.databaseFolder))
-                out.backend = engineBackend(std::move(accounts));
-            else
-                out.backend = openBackend(config, &error);
-            if (out.backend) {
-                out.account = account;
-                out.verdict = protocol::LoginVerdict{true, {}};
-                context.log->write(QStringLiteral("login %1 app=%2 version=%3")
-                                       .arg(whoText(account, address), request.application, request.version));
-            } else {
+            out.stamp = store->credentialStamp(account).value_or(QString());
+            std::unique_ptr<Backend> backend = openBackend(config, &error);
+            LoginDecision decision;
+            if (backend) {
+                decision = decideLogin(*backend, account);
+                error = decision.error;
+            }
+            if (backend && decision.allowed)
+                backend = restrictedBackend(config, std::move(backend), decision.kind, &error);
+            if (!backend || !error.isEmpty()) {
                 context.log->write(
                     QStringLiteral("error %1 database: %2").arg(whoText(account, address), error));
                 refuse(QStringLiteral("The server cannot reach its database: ") + error,
                        QStringLiteral("database unavailable"), true);
+            } else if (!decision.allowed) {
+                // The same refusal as the client's login window gives; no session for the account.
+                context.log->write(QStringLiteral("login-no-right %1").arg(whoText(account, address)));
+                refuse(decision.refusal, QStringLiteral("no right to use the program"), false);
+            } else {
+                out.backend = std::move(backend);
+                out.account = account;
+                out.verdict = protocol::LoginVerdict{true, {}};
+                context.log->write(QStringLiteral("login %1 kind=%2 app=%3 version=%4")
+                                       .arg(whoText(account, address), engine::userKindName(decision.kind),
+                                            logName(request.application), logName(request.version)));
             }
         }
         return [out = std::move(out)](Session& session) mutable { session.loginDone(out); };
@@ -201,6 +225,7 @@ void Session::loginDone(LoginOutcome& outcome) {
         return;
     }
     m_account = outcome.account;
+    m_stamp = outcome.stamp;
     m_backend = std::move(outcome.backend);
     send(outcome.verdict);
     m_timeout.start(m_context.config->idleTimeoutMs);
@@ -247,11 +272,25 @@ void Session::end(const QString& reason, bool tellPeer, bool isError) {
         });
 }
 
-SessionHost::SessionHost() = default;
+SessionHost::SessionHost() : m_accountCheck(new QTimer(this)) {
+    connect(m_accountCheck, &QTimer::timeout, this, &SessionHost::checkAccounts);
+}
 
 SessionHost::~SessionHost() = default;
 
+void SessionHost::checkAccounts() {
+    if (m_sessions.empty()) return;
+    if (!m_store || !m_store->openError().isEmpty()) m_store = engine::AccountStore::open(m_accountsFolder);
+    if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
+    for (auto& entry : m_sessions)
+        entry.second->checkCredential(*m_store);
+}
+
 void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
+    if (m_accountsFolder.isEmpty()) {
+        m_accountsFolder = context.config->accountsFolder;
+        m_accountCheck->start(kAccountCheckMs);
+    }
     const quint64 id = m_nextId++;
     auto session = std::make_unique<Session>(std::unique_ptr<QSslSocket>(socket), context, this, id);
     // Queued: a session is not deleted inside its own signal.
@@ -265,6 +304,7 @@ void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
 }
 
 void SessionHost::closeAll() {
+    m_accountCheck->stop(); // on its own thread, before the host leaves it
     auto sessions = std::move(m_sessions);
     m_sessions.clear();
     for (auto& entry : sessions) {

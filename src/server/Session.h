@@ -17,6 +17,10 @@
 
 class QSslSocket;
 
+namespace dudodu::engine {
+class AccountStore;
+}
+
 namespace dudodu::server {
 
 class Backend;
@@ -47,6 +51,8 @@ class Session : public QObject {
     ~Session() override;
 
     void start();
+    // Ends a logged-in session whose account was disabled or got a new password since its login.
+    void checkCredential(engine::AccountStore& store);
 
   signals:
     void finished();
@@ -76,6 +82,7 @@ class Session : public QObject {
     quint64 m_id;
     QString m_address;
     QString m_account;
+    QString m_stamp;                    // the account's credential stamp at login
     std::shared_ptr<Backend> m_backend; // set once logged in; a running batch holds it too
     QByteArray m_buffer;
     QTimer m_timeout;
@@ -92,6 +99,8 @@ class SessionHost : public QObject {
     Q_OBJECT
   public:
     using Done = std::function<void(Session&)>;
+    // How often the accounts of the open sessions are checked against the account store.
+    static constexpr int kAccountCheckMs = 1000;
 
     SessionHost();
     ~SessionHost() override;
@@ -110,11 +119,15 @@ class SessionHost : public QObject {
   private:
     void deliver();
     void remove(quint64 id);
+    void checkAccounts();
 
     std::unordered_map<quint64, std::unique_ptr<Session>> m_sessions;
     quint64 m_nextId = 1;
     QMutex m_mutex;
     std::vector<std::pair<quint64, Done>> m_mailbox;
+    QTimer* m_accountCheck;
+    QString m_accountsFolder;
+    std::unique_ptr<engine::AccountStore> m_store;
 };
 
 } // namespace dudodu::server

@@ -5,6 +5,7 @@
 //
 // Also here: every combo filled from the database ends with no item chosen.
 #include "LoggedInWindow.h"
+#include "SentSql.h"
 #include "base/ScriptedDialogs.h"
 #include "common/FindControl.h"
 #include "db/RecordingConnection.h"
@@ -13,7 +14,6 @@
 #include "forms/main/KursplanForm.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -21,43 +21,7 @@
 namespace dudodu {
 namespace {
 
-const QString kBatchMark = QStringLiteral("-- batch --\n");
-
-QString GoldenPath(const QString& name) {
-    return QStringLiteral(DUDODU_SENT_SQL_DIR "/") + name + QStringLiteral(".sql");
-}
-
-QString Render(const QStringList& batches) {
-    QString text;
-    for (const QString& batch : batches)
-        text += kBatchMark + batch + QLatin1Char('\n');
-    return text;
-}
-
-QStringList Parse(const QString& text) {
-    QStringList batches = text.split(QLatin1Char('\n') + kBatchMark);
-    if (!batches.isEmpty() && batches.first().startsWith(kBatchMark))
-        batches.first().remove(0, kBatchMark.size());
-    if (!batches.isEmpty() && batches.last().endsWith(QLatin1Char('\n'))) batches.last().chop(1);
-    if (text.isEmpty()) batches.clear();
-    return batches;
-}
-
-// Compares what was sent with the pinned file, batch by batch.
-void ExpectSent(const QStringList& sent, const QString& name) {
-    QFile file(GoldenPath(name));
-    if (qEnvironmentVariableIsSet("DUDODU_UPDATE_SENT_SQL")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-        file.write(Render(sent).toUtf8());
-        return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no pinned SQL " << GoldenPath(name).toStdString();
-    const QStringList expected = Parse(QString::fromUtf8(file.readAll()));
-    for (qsizetype i = 0; i < std::min(sent.size(), expected.size()); ++i)
-        EXPECT_EQ(sent.at(i).toStdString(), expected.at(i).toStdString())
-            << name.toStdString() << " batch " << i;
-    EXPECT_EQ(sent.size(), expected.size()) << name.toStdString();
-}
+using test::ExpectSent;
 
 // CS__ of 115-2 cut down to three offerings: one of an old rule (no curriculum subject), one of a
 // programme rule and one stopped, so that a load shows every statement shape once.

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -555,10 +556,14 @@ TEST(Accounts, PasswordsAreSaltedAndReplaceable) {
     std::unique_ptr<Engine> engine = Engine::create(dir.path(), &error);
     ASSERT_TRUE(engine) << error.toStdString();
     AccountStore& accounts = engine->accounts();
-    sqlite3* db = RawHandle(*engine); // the stored rows, as the test's oracle
+    // The store's own file, as the test's oracle.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(AccountStore::fileName()).toUtf8().constData(), &db),
+              SQLITE_OK);
+    const auto closeDb = qScopeGuard([&] { sqlite3_close(db); });
     ASSERT_TRUE(accounts.setPassword("alice", "same", &error)) << error.toStdString();
     ASSERT_TRUE(accounts.setPassword("bob", "same", &error)) << error.toStdString();
-    const auto stored = rows(db, "select hex(salt), hex(hash) from VELMCC_DB.account_password order by u_id");
+    const auto stored = rows(db, "select hash from account order by u_id");
     ASSERT_EQ(stored.size(), 2);
     EXPECT_NE(stored[0], stored[1]); // the same password does not give the same hash
     EXPECT_TRUE(accounts.verifyPassword("alice", "same"));
@@ -567,12 +572,12 @@ TEST(Accounts, PasswordsAreSaltedAndReplaceable) {
     ASSERT_TRUE(accounts.setPassword("alice", "新密碼", &error)) << error.toStdString();
     EXPECT_TRUE(accounts.verifyPassword("alice", "新密碼"));
     EXPECT_FALSE(accounts.verifyPassword("alice", "same"));
-    EXPECT_EQ(count(db, "select count(*) from VELMCC_DB.account_password"), 2);
+    EXPECT_EQ(count(db, "select count(*) from account"), 2);
     EXPECT_FALSE(accounts.setPassword("  ", "x", &error));
 
     // A damaged row never verifies.
-    ASSERT_EQ(sqlite3_exec(db, "update VELMCC_DB.account_password set hash=x'00' where u_id='bob'", nullptr,
-                           nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(db, "update account set hash='$argon2id$v=19$m=1,t=1,p=1$AA$AA' where u_id='bob'",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_FALSE(accounts.verifyPassword("bob", "same"));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "demo/DemoData.h"
+#include "engine/Accounts.h"
 #include "engine/Engine.h"
 
 #include <QDir>
@@ -15,6 +16,14 @@
 namespace dudodu::test {
 
 constexpr double kDemoScale = 0.05;
+
+// The files of a demo folder: the four databases and the account store.
+inline QStringList demoFiles() {
+    QStringList files;
+    for (const QString& name : engine::Engine::databaseNames())
+        files << engine::Engine::fileName(name);
+    return files << engine::AccountStore::fileName();
+}
 
 struct DemoDatabase {
     QTemporaryDir dir;
@@ -34,8 +43,7 @@ struct DemoDatabase {
     bool copyFiles(const QString& made) {
         QDir(folder).removeRecursively();
         if (!QDir().mkpath(folder)) return false;
-        for (const QString& name : engine::Engine::databaseNames()) {
-            const QString file = engine::Engine::fileName(name);
+        for (const QString& file : demoFiles()) {
             if (!QFile::copy(QDir(made).filePath(file), QDir(folder).filePath(file))) {
                 QDir(folder).removeRecursively();
                 return false;
@@ -65,8 +73,7 @@ inline bool copyDemoDatabase(const QString& target, QString* error) {
         *error = QStringLiteral("no demo database: %1").arg(demoError());
         return false;
     }
-    for (const QString& name : engine::Engine::databaseNames()) {
-        const QString file = engine::Engine::fileName(name);
+    for (const QString& file : demoFiles()) {
         if (!QFile::copy(QDir(demoFolder()).filePath(file), QDir(target).filePath(file))) {
             *error = QStringLiteral("cannot copy %1 to %2").arg(file, target);
             return false;

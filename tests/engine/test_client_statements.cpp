@@ -7,9 +7,11 @@
 #include "model/BookingSql.h"
 #include "model/CourseListSql.h"
 #include "model/DepYearSql.h"
+#include "model/EditorSql.h"
 #include "model/LoginSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
+#include "model/PickerSql.h"
 
 namespace dudodu::test {
 
@@ -142,6 +144,27 @@ QList<CorpusCase> Table(QStringList* problems) {
         {"course_list.sql", "term_list_first_semester", "columns: RSUBJ_SERNO,S_NAME | rows: >0",
          fixed(TermListSql(QStringLiteral("115"), QStringLiteral("CS__"), true))},
 
+        // What opening an offering in the editor reads.
+        {"course_list.sql", "editor_featured_items",
+         "columns: RSUBJ_SERNO,CDIO_NAME,CR_DATE | rows: {FEATURED_COUNT}",
+         [](const CorpusValues& v) { return FeaturedItemsSql(v.number("FEATURED_SERIAL")); }},
+        {"course_list.sql", "editor_featured_subitems",
+         "columns: RSUBJ_SERNO,CDIO_subNAME,CR_DATE | rows: {SUBITEM_COUNT}",
+         [](const CorpusValues& v) { return FeaturedSubItemsSql(v.number("SUBITEM_SERIAL")); }},
+        {"course_list.sql", "editor_sui_marks", "columns: S,U,I | rows: 1",
+         [](const CorpusValues& v) { return SuiMarksSql(v.number("SUI_SERIAL")); }},
+        {"course_list.sql", "editor_syllabus_year", "columns: YEAR | rows: 1",
+         fixed(SyllabusYearSql(QStringLiteral("CS__115B1")))},
+        // A quote in the code is doubled and finds nothing.
+        {"course_list.sql", "editor_syllabus_year_quote", "columns: YEAR | rows: 0",
+         fixed(SyllabusYearSql(QStringLiteral("CS__'115B1")))},
+        {"course_list.sql", "editor_old_rule_class", "columns: DEP_CLASS | rows: >0",
+         [](const CorpusValues& v) {
+             return OldRuleClassSql(int(v.number("OLD_RULE_YEAR")), v.text("OLD_RULE_CODE8"));
+         }},
+        {"course_list.sql", "editor_rule_subject_count", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return RuleSubjectCountSql(v.number("RULE_SYSNO")); }},
+
         // An offering's own rows and the four room checks of the save.
         {"offering.sql", "offering_teachers", "columns: TCHER_NO,t1_name,t2_name | rows: {TEACHER_ROWS}",
          [](const CorpusValues& v) { return OfferingTeachersSql(v.number("TEACHER_GROUP")); }},
@@ -211,6 +234,54 @@ QList<CorpusCase> Table(QStringList* problems) {
              return RentalConflictsSql(v.number("RENT_ROOM"), 7, int(v.number("RENT_PERIOD")), kYear,
                                        kSemester, false);
          }},
+
+        // The classroom picker: the room of a list, the buildings of a campus, the rooms of a building,
+        // and the slots other offering groups hold in the chosen room.
+        {"pickers.sql", "room_of_list", "columns: bld_name,location | rows: 1",
+         [](const CorpusValues& v) { return RoomOfListSql(v.number("SLOT_ROOM")); }},
+        {"pickers.sql", "buildings_of_location", "columns: bld_name,? | rows: {BUILDINGS_OF_LOCATION}",
+         [](const CorpusValues& v) { return BuildingsOfLocationSql(int(v.number("ROOM_LOCATION"))); }},
+        {"pickers.sql", "buildings_first_campus", "columns: bld_name,? | rows: {BUILDINGS_1}",
+         fixed(BuildingsOfCampusSql(1))},
+        {"pickers.sql", "buildings_second_campus", "columns: bld_name,? | rows: {BUILDINGS_2}",
+         fixed(BuildingsOfCampusSql(2))},
+        {"pickers.sql", "buildings_other", "columns: bld_name,? | rows: 1", fixed(BuildingsOfCampusSql(3))},
+        // The location goes out quoted although the column holds integers.
+        {"pickers.sql", "rooms_of_building", "columns: room_name,room_id_no | rows: {ROOMS_OF_BUILDING}",
+         [](const CorpusValues& v) {
+             return RoomsOfBuildingSql(v.text("ROOM_BUILDING"), v.text("ROOM_LOCATION"));
+         }},
+        {"pickers.sql", "taken_slots",
+         "columns: weekday,classno,SUBJECT_GROUP,SUBJECT_ID,S_NAME,TCHER_NAME | rows: {TAKEN_ROWS}",
+         [](const CorpusValues& v) {
+             return TakenSlotsSql(v.number("SLOT_GROUP"), kYear, kSemester, v.number("SLOT_ROOM"));
+         }},
+        {"pickers.sql", "taken_slots_new_offering",
+         "columns: weekday,classno,SUBJECT_GROUP,SUBJECT_ID,S_NAME,TCHER_NAME | rows: {TAKEN_ROWS_NEW}",
+         [](const CorpusValues& v) { return TakenSlotsSql(0, kYear, kSemester, v.number("SLOT_ROOM")); }},
+        // The teacher picker: colleges, departments, teachers and the school-wide name search.
+        {"pickers.sql", "teacher_colleges", "columns: NAME,DEP_SER | rows: {COLLEGES}", fixed(CollegesSql())},
+        {"pickers.sql", "teacher_college_of_department", "columns: college,department | rows: 1",
+         fixed(CollegeOfDepartmentSql(QStringLiteral("CS__")))},
+        {"pickers.sql", "teacher_departments_of_college",
+         "columns: NAME,CLASS_ID | rows: {COLLEGE_DEPARTMENTS}",
+         [](const CorpusValues& v) { return DepartmentsOfCollegeSql(v.number("CS_COLLEGE_SER")); }},
+        {"pickers.sql", "teachers_of_department",
+         "columns: tcher_no,tcher_cname,tcher_ename,NAME,tcher_ename | rows: >0",
+         fixed(TeachersOfDepartmentSql(QStringLiteral("CS__")))},
+        {"pickers.sql", "teachers_all_departments",
+         "columns: tcher_no,tcher_cname,NAME,tcher_ename | rows: >0",
+         fixed(TeachersOfDepartmentSql(QString()))},
+        {"pickers.sql", "teacher_family_names", "columns: ? | rows: >0",
+         fixed(FamilyNamesSql(QStringLiteral("CS__")))},
+        {"pickers.sql", "teacher_family_names_all", "columns: ? | rows: 0", fixed(FamilyNamesSql(QString()))},
+        {"pickers.sql", "teacher_search", "columns: tcher_no,tcher_cname,tcher_ename,NAME | rows: >0",
+         fixed(TeacherSearchSql(QStringLiteral("胡")))},
+        {"pickers.sql", "teacher_search_empty_name",
+         "columns: tcher_no,tcher_cname,tcher_ename,NAME | rows: >0", fixed(TeacherSearchSql(QString()))},
+        // A quote typed into the name goes out doubled and finds nobody.
+        {"pickers.sql", "teacher_search_quote", "columns: tcher_no,tcher_cname,tcher_ename,NAME | rows: 0",
+         fixed(TeacherSearchSql(QStringLiteral("胡' or '1'='1")))},
 
         // Writes: new serials and EDU_ offerings no read case counts (see write_offering.sql).
         {"write_offering.sql", "status_update", "columns: -",

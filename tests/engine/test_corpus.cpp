@@ -148,6 +148,7 @@ void readCorpusFile(const QString& path, CorpusData& corpus) {
             CorpusCase c;
             c.name = m.captured(1);
             c.location = QStringLiteral("%1:%2").arg(QFileInfo(path).fileName()).arg(i + 1);
+            c.file = QFileInfo(path).fileName();
             dudodu::test::ApplyCorpusAttributes(c, m.captured(2), &corpus.problems);
             corpus.cases << c;
             current = &corpus.cases.last();
@@ -185,6 +186,17 @@ QList<CorpusCase> mergeComposed(const QList<CorpusCase>& fileCases, const QStrin
         pending.remove(0, last + 1);
     }
     return merged << pending;
+}
+
+// The least privileged kind of user whose windows send a file's statements: each case runs as that
+// kind, so the corpus also shows that a session's permissions allow what the client sends.
+dudodu::engine::UserKind senderKind(const QString& file) {
+    static const QStringList office = {
+        QStringLiteral("combine.sql"),           QStringLiteral("inspection.sql"),
+        QStringLiteral("subject_code.sql"),      QStringLiteral("write_combine.sql"),
+        QStringLiteral("write_maintenance.sql"), QStringLiteral("write_subject_code.sql")};
+    return office.contains(file) ? dudodu::engine::UserKind::CurriculumOffice
+                                 : dudodu::engine::UserKind::Department;
 }
 
 const CorpusData& corpus() {
@@ -314,6 +326,7 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
                 if (earlier.name != name || s_ran.contains(name)) continue;
                 runPrerequisites(earlier);
                 QStringList missing;
+                s_engine->setUserKind(senderKind(earlier.file));
                 s_engine->execute(statementOf(earlier, s_values, &missing));
                 s_ran.insert(name);
             }
@@ -346,6 +359,7 @@ TEST_P(CorpusStatement, RunsWithExpectedColumns) {
     ASSERT_TRUE(missing.isEmpty()) << "values not found: " << describe(missing) << "; "
                                    << describe(s_valueErrors);
     runPrerequisites(c);
+    s_engine->setUserKind(senderKind(c.file));
     const BatchResult r = s_engine->execute(sql);
     s_ran.insert(c.name);
 

@@ -61,10 +61,11 @@ TEST(AccountCommandTest, AddResetDisableAndEnableAsALoginSeesThem) {
         [](const QString& folder) {
             QString error;
             using server::AccountCommand;
-            // The account store works on the folder while no server has it open.
-            return server::runAccountCommand(folder, AccountCommand::Add, QStringLiteral("newuser"),
+            // The account store works on the folder while no server has it open. The new account
+            // is a department's (a demo department without one), so that a login gets a session.
+            return server::runAccountCommand(folder, AccountCommand::Add, QStringLiteral("LB__"),
                                              QStringLiteral("first-pass"), &error) &&
-                   !server::runAccountCommand(folder, AccountCommand::Add, QStringLiteral("newuser"),
+                   !server::runAccountCommand(folder, AccountCommand::Add, QStringLiteral("LB__"),
                                               QStringLiteral("other-pass"), &error) &&
                    !server::runAccountCommand(folder, AccountCommand::ResetPassword, QStringLiteral("ghost"),
                                               QStringLiteral("some-pass"), &error) &&
@@ -78,18 +79,18 @@ TEST(AccountCommandTest, AddResetDisableAndEnableAsALoginSeesThem) {
     };
     using server::AccountCommand;
     QString error;
-    EXPECT_TRUE(login(QStringLiteral("newuser"), QStringLiteral("first-pass")));
+    EXPECT_TRUE(login(QStringLiteral("LB__"), QStringLiteral("first-pass")));
     ASSERT_TRUE(server::runAccountCommand(server.folder, AccountCommand::ResetPassword,
-                                          QStringLiteral("newuser"), QStringLiteral("second-pass"), &error))
+                                          QStringLiteral("LB__"), QStringLiteral("second-pass"), &error))
         << error.toStdString();
-    EXPECT_FALSE(login(QStringLiteral("newuser"), QStringLiteral("first-pass")));
-    EXPECT_TRUE(login(QStringLiteral("newuser"), QStringLiteral("second-pass")));
-    ASSERT_TRUE(server::runAccountCommand(server.folder, AccountCommand::Disable, QStringLiteral("newuser"),
-                                          {}, &error));
-    EXPECT_FALSE(login(QStringLiteral("newuser"), QStringLiteral("second-pass")));
-    ASSERT_TRUE(server::runAccountCommand(server.folder, AccountCommand::Enable, QStringLiteral("newuser"),
-                                          {}, &error));
-    EXPECT_TRUE(login(QStringLiteral("newuser"), QStringLiteral("second-pass")));
+    EXPECT_FALSE(login(QStringLiteral("LB__"), QStringLiteral("first-pass")));
+    EXPECT_TRUE(login(QStringLiteral("LB__"), QStringLiteral("second-pass")));
+    ASSERT_TRUE(server::runAccountCommand(server.folder, AccountCommand::Disable, QStringLiteral("LB__"), {},
+                                          &error));
+    EXPECT_FALSE(login(QStringLiteral("LB__"), QStringLiteral("second-pass")));
+    ASSERT_TRUE(
+        server::runAccountCommand(server.folder, AccountCommand::Enable, QStringLiteral("LB__"), {}, &error));
+    EXPECT_TRUE(login(QStringLiteral("LB__"), QStringLiteral("second-pass")));
     EXPECT_FALSE(server::runAccountCommand(server.folder, AccountCommand::Disable, QStringLiteral("ghost"),
                                            {}, &error));
 }

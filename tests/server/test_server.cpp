@@ -139,7 +139,7 @@ TEST_F(ServerTest, StatementsAnswerAsOnTheEmbeddedConnection) {
         QStringLiteral(
             "select top 3 CLASS_ID, LOCATION from VELM_DBASE..sub_class order by CLASS_ID\n"
             "select top 2 rent_no, ask_date, rent_start_date from GADEP..RMR_Rent_master order by rent_no"),
-        QStringLiteral("update VELM_DBASE..SUB_CLASS set LOCATION=LOCATION where CLASS_ID='CS__'"),
+        QStringLiteral("update VELM_DBASE..SEMECDIOITEM set CDIOITEM=CDIOITEM where SYSNO=9"),
         QStringLiteral("select count(*) as n from VELM_DBASE..SEMESUBJECT where DEPARTMENT='nobody'"),
     };
     for (const QString& sql : statements) {

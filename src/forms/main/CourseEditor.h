@@ -1,6 +1,8 @@
 // The course editor below the grid (paContainer): the controls of one offering, the department-year
 // lists it chooses from, and its handlers. It reads the year, semester, department and login state
-// of the window through TEditorContext.
+// of the window through TEditorContext. Controls and layout are in CourseEditorLayout.cpp, opening an
+// offering in CourseEditorOpen.cpp, the status, limit-mode and general-education handlers in
+// CourseEditorPanels.cpp, the department-year lists in CourseEditorDepYear.cpp.
 #pragma once
 
 #include "forms/main/LoginState.h"
@@ -16,18 +18,22 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 namespace dudodu {
 
+class TCourseGrid;
 class TDM;
 class TListBoxLines;
 class TRULE_SUBJECT;
 
-// The pickers beside the editor's unit lists.
-enum class TPicker { Belong, SyllabusUnit, Features };
+// The pickers the editor opens: beside its unit lists, and the room and teacher pickers, which edit
+// the working lists and the teacher list box in place.
+enum class TPicker { Belong, SyllabusUnit, Features, ClassRoom, Teacher };
 
 // What the editor reads of the window around it.
 class TEditorContext {
@@ -53,6 +59,8 @@ class TCourseEditor : public QFrame {
   public:
     explicit TCourseEditor(TEditorContext& context, QWidget* parent = nullptr);
     ~TCourseEditor() override;
+
+    TEditorContext& Context() const { return m_context; }
 
     // --- The offering being edited.
     TRULE_SUBJECT* CurrentSubject() const { return FCurrentSubject; }
@@ -101,6 +109,26 @@ class TCourseEditor : public QFrame {
     QComboBox* CodedCombo(TCodedCombo which) const;
     // The bottom bar's copy of the class list, filled with cbCLASSTYPE.
     void SetFromClassTypeCombo(QComboBox* combo);
+    // The window's parts the editor answers to: a double-click or Enter on a grid row opens it,
+    // "課務組加新課" starts a blank offering, the save-as box makes the code editable.
+    void AttachFrame(TCourseGrid* grid, QPushButton* addNew, QCheckBox* saveAs);
+
+    // --- Opening an offering (CourseEditorOpen.cpp).
+    // The grid's current row into the editor; an empty row only shows the editor.
+    void SG2DblClick();
+    // The curriculum office's new blank offering.
+    void bbADDNEWClick();
+    // The working room lists take the rooms and slots of record's three lists.
+    void SetTempClassRooms(const TRULE_SUBJECT& record);
+
+    // --- Status, limit mode, general-education fields, save-as (CourseEditorPanels.cpp).
+    void bbCancelClick();
+    void cbSubj_ModeChange();
+    void bbGC_FIEILDClick();
+    void lsGCSPHEREDblClick();
+    void lbCOURSE_GC_FIELDDblClick();
+    void btGC_FIELD_EXITClick();
+    void cbSaveAsClick();
 
     // --- Department-year lists (CourseEditorDepYear.cpp). Each refills its combo, whose items own
     // their TNodedata, and ends with no selection; a year that is not a number is refused with a
@@ -130,10 +158,36 @@ class TCourseEditor : public QFrame {
     void cbBELONGChange();
     int ClassScheduleItemIndex() const; // -1 while no kind is chosen
     void SetClassScheduleItemIndex(int index);
+    // The room and teacher pickers, for the offering open: the editing panel is hidden (the picker
+    // shows it again when it closes) and the offering's lists are marked for rewriting. Nothing
+    // happens while no offering is open.
+    void bbCLASSROOM1Click();
+    void bbMtTeacherClick();
+
+    // --- What the pickers read and write.
+    void SetEditPanelVisible(bool visible);
+    // The lines of lbTeacher, teacher number "=" name, first teacher first.
+    QStringList TeacherLines() const;
+    void SetTeacherLines(const QStringList& lines);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createControls();
     void connectControls();
+    // The focus moves through the controls in the order they are seen, row by row.
+    void setTabOrderByLayout();
+    // The subject code box: editable (light yellow) or read-only (white or the window colour).
+    void SetSubjectIdEditable(bool editable, bool windowColour = false);
+    // Limit mode 0 means no limit: "999", not editable.
+    void ShowLimitMode(int mode, const QString& limit);
+    // Opening steps that read the database; their errors leave the control empty.
+    void LoadFeatureLists(qint64 serial);
+    void LoadSuiMarks(qint64 serial);
+    void LoadSyllabusYear(const QString& crsDepyrCode);
+    void FillSubjectType();
+    void SelectCodedItem(QComboBox* combo, const QString& code, bool keepWhenNone = false);
     // The open offering's prerequisites from its curriculum rule for unit, shown in lbPRE_SUBJECT.
     void ReloadRulePrerequisites(const QString& unit);
 
@@ -143,43 +197,65 @@ class TCourseEditor : public QFrame {
     TRULE_SUBJECT* FCurrentSubject = nullptr;
     std::unique_ptr<TRULE_SUBJECT> m_newSubject;
     std::array<std::unique_ptr<TListBoxLines>, 3> m_timeViews;
+    std::unique_ptr<TListBoxLines> m_teacherView;
     QComboBox* cbFROM_CLASSTYPE = nullptr; // the bottom bar's, not owned
+    TCourseGrid* m_grid = nullptr;         // SG2, not owned
+    QCheckBox* cbSaveAs = nullptr;         // the bottom bar's, not owned
 
     // --- Controls (objectName = the name here).
-    QComboBox* cbCLASSTYPE;
-    QComboBox* cbWORK_PLACE;
-    QCheckBox* ckBELONG;
-    QComboBox* cbBELONG;
-    QComboBox* cbCrsDepyr_code;
-    QLineEdit* edcrsyear;
-    QCheckBox* ckTERM;
-    QComboBox* cbTERM;
-    QComboBox* cbTerm_id;
-    QGroupBox* rgClassSchedule;
-    QButtonGroup* rgClassScheduleButtons; // ids 0..4 in the order of the kinds
-    QPushButton* bbCLASSROOM1;
+    QWidget* paEdit1; // holds every control below
     QLineEdit* edSUBJECT_ID;
+    QLineEdit* edSUBJECT_ID_SEC;
+    QPushButton* bbEDIT_SUBJ_ID;
+    QLineEdit* edSUBJ_MUST;
+    QComboBox* cbCLASSTYPE;
+    QLabel* SUBJTYPE;
     QLineEdit* edS_NAME;
     QLineEdit* edE_NAME;
-    QLineEdit* edSUBJ_MUST;
     QLineEdit* edCREDIT;
-    QPushButton* bbEDIT_SUBJ_ID;
-    QPushButton* bbMtTeacher;
-    QPushButton* bbGC_FIEILD;
-    QPushButton* bbBelong;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QFrame* paSTATUS;
-    QComboBox* cbSTATUS;
-    QComboBox* cbSALARYID;
-    QComboBox* cbEVALID;
-    QListWidget* lsGCSPHERE;
-    QListWidget* lbTeacher;
+    QLineEdit* edHOUR;
+    QLineEdit* edLAB;
+    QComboBox* cbWORK_PLACE;
+    QComboBox* cmb_eng;
+    QComboBox* cbSubj_Mode;
+    QLineEdit* edLIMIT;
     QLineEdit* edNOTE;
+    QCheckBox* ckBELONG;
+    QComboBox* cbBELONG;
+    QPushButton* bbBelong;
+    QLineEdit* edcrsyear;
+    QComboBox* cbCrsDepyr_code;
+    QPushButton* BitBtn2;
+    QComboBox* cbTerm_id;
+    QCheckBox* ckTERM;
+    QComboBox* cbTERM;
+    QRadioButton* rbEval;
+    QRadioButton* rbNotEval;
+    QComboBox* cbEVALID;
+    QComboBox* cbSALARYID;
+    QComboBox* cbsui;
+    QLineEdit* edGC_FIELD;
+    QPushButton* bbGC_FIEILD;
+    QLineEdit* edEP_FIELD;
+    QListWidget* lbTeacher;
+    QPushButton* bbMtTeacher;
     QListWidget* lbPRE_SUBJECT;
     QListWidget* lbCLASSTIME1;
     QListWidget* lbCLASSTIME2;
     QListWidget* lbCLASSTIME3;
+    QPushButton* bbCLASSROOM1;
+    QGroupBox* rgClassSchedule;
+    QButtonGroup* rgClassScheduleButtons; // ids 0..4 in the order of the kinds
+    QListWidget* ListBox2;
+    QPushButton* BitBtn3;
+    QListWidget* ListBox3;
+    QFrame* paSTATUS;
+    QComboBox* cbSTATUS;
+    QPushButton* bbCancel;
+    QFrame* paGC_FIELD;
+    QListWidget* lsGCSPHERE;
+    QListWidget* lbCOURSE_GC_FIELD;
+    QPushButton* btGC_FIELD_EXIT;
 };
 
 } // namespace dudodu

@@ -1,14 +1,20 @@
-// The connect button's first phase: the login, then the design year, semester and edit setting.
+// The connect button's first phase (the login, then the design year, semester and edit setting) and
+// the way back: "結 束 連 線", or a connection that ended by itself.
 #include "forms/main/KursplanForm.h"
 
 #include "common/Helpers.h"
+#include "common/Widgets.h"
 #include "db/DataModule.h"
 #include "forms/main/CourseGrid.h"
 #include "model/LoginSql.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 namespace dudodu {
 
@@ -16,6 +22,7 @@ namespace {
 
 const QString kConnectCaption = QStringLiteral("連線上網");
 const QString kLoadCaption = QStringLiteral("載入資料");
+const QString kDisconnectedCaption = QStringLiteral("已斷線");
 
 // One item of the configuration table, read on query1 (closed afterwards).
 QString ConfigItem(TDM& dm, const QString& item) {
@@ -24,6 +31,20 @@ QString ConfigItem(TDM& dm, const QString& item) {
     const QString value = query.field(0).asString();
     query.close();
     return value;
+}
+
+// Why a connection ended by itself, for the user first.
+QString LostCause(TConnectionFailure failure) {
+    switch (failure) {
+    case TConnectionFailure::ServerStopped:
+        return QStringLiteral("伺服器已停止服務");
+    case TConnectionFailure::IdleTimeout:
+        return QStringLiteral("閒置過久，伺服器已結束連線");
+    case TConnectionFailure::NoReply:
+        return QStringLiteral("伺服器沒有在時限內回應");
+    default:
+        return QStringLiteral("與伺服器的網路連線中斷");
+    }
 }
 
 } // namespace
@@ -71,6 +92,55 @@ void TfrmKURSPLAN::ReadEditSetting() {
 void TfrmKURSPLAN::cbLoginDepIDChange() {
     btCONNECTTag = 0;
     edDEP_ID->setText(CurrentDepCode());
+}
+
+void TfrmKURSPLAN::button6Click() {
+    if (AskBox(QStringLiteral("YES|NO"), QStringLiteral("您確定要中斷連線 ?"), QStringLiteral("確認")) ==
+        QLatin1String("NO"))
+        return;
+    CloseConnection();
+    AskBox(QStringLiteral("OK"),
+           QStringLiteral("網路連結已切斷, 若您還要使用本系統,\n\r\n\r請再按一次'連線上網'鍵,重新上網!!"),
+           kDisconnectedCaption);
+}
+
+void TfrmKURSPLAN::CloseConnection() {
+    m_dm.DBCON().close();
+    EnableWorkButtons(false);
+    btCONNECT->setText(kConnectCaption);
+    btCONNECT->setEnabled(true);
+    // Nothing is loaded any more; the next load after a new login must not count on the old list.
+    btCONNECTTag = 0;
+    SG2->ClearCourseGrid();
+    SG2->autoSizeRow(1); // the emptied row loses the height of the offering it showed
+    lbLoadStatus->clear();
+    RefillCombo(cbLoginDepID, [] {});
+}
+
+void TfrmKURSPLAN::ConnectionLost() {
+    // Before the login is through, the login or the connect phase reports the failure itself; a
+    // connection opened again meanwhile is not touched.
+    if (btCONNECT->text() == kConnectCaption || m_dm.DBCON().isActive()) return;
+    // The statement that noticed the loss may belong to a handler still running, or be reported by a
+    // box still open (the handler's records in use behind it): wait until they are done.
+    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()) {
+        if (!m_lostPending) {
+            m_lostPending = true;
+            QTimer::singleShot(200, this, Guarded([this] {
+                                   m_lostPending = false;
+                                   ConnectionLost();
+                               }));
+        }
+        return;
+    }
+    const TConnection& connection = m_dm.DBCON();
+    const QString cause = LostCause(connection.lastFailure());
+    const QString detail = connection.lastError();
+    CloseConnection();
+    AskBox(QStringLiteral("OK"),
+           cause + QStringLiteral("，連線已切斷。若您還要使用本系統，請再按一次'連線上網'鍵重新登入。\n\n") +
+               detail,
+           kDisconnectedCaption);
 }
 
 } // namespace dudodu

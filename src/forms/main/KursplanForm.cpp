@@ -2,13 +2,17 @@
 
 #include "common/Helpers.h"
 #include "common/Widgets.h"
+#include "db/DataModule.h"
 #include "forms/main/CourseGrid.h"
 #include "model/OfferingRecord.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -17,17 +21,41 @@ namespace dudodu {
 TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm(dm) {
     setObjectName(QStringLiteral("frmKURSPLAN"));
     setWindowTitle(QStringLiteral("dudodu"));
-    resize(1400, 860);
+    // The design size, but never larger than the screen (a 1024x768 office screen shows it whole).
+    QSize size(1400, 860);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
 
     MAIN_PANEL = Named(new QWidget(this), "MAIN_PANEL");
     setCentralWidget(MAIN_PANEL);
     createTopBar();
     spliter = Named(new QSplitter(Qt::Vertical, MAIN_PANEL), "spliter");
-    SG2 = new TCourseGrid(spliter);
+    // The grid with its status line under it.
+    auto* gridPane = new QWidget(spliter);
+    SG2 = new TCourseGrid(gridPane);
+    lbLoadStatus = Named(new QLabel(gridPane), "lbLoadStatus");
+    lbLoadStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbLoadStatus->setContentsMargins(6, 2, 6, 2);
+    auto* gridLayout = new QVBoxLayout(gridPane);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    gridLayout->addWidget(SG2, 1);
+    gridLayout->addWidget(lbLoadStatus);
+    // The editor is wider and taller than a 1024x768 screen: it scrolls rather than keeping the window
+    // from being made that small. It shows and hides itself; its scroll area follows.
+    m_editorScroll = new QScrollArea(spliter);
+    m_editorScroll->setFrameShape(QFrame::NoFrame);
+    m_editorScroll->setWidgetResizable(true);
     m_editor = new TCourseEditor(*this, spliter);
+    const bool editorShown = !m_editor->isHidden();
+    m_editorScroll->setWidget(m_editor);
+    m_editor->setVisible(editorShown);
+    m_editorScroll->setVisible(editorShown);
+    m_editor->installEventFilter(this);
     spliter->setStretchFactor(0, 1);
     createBottomBar();
     m_editor->SetFromClassTypeCombo(cbFROM_CLASSTYPE);
+    m_editor->AttachFrame(SG2, bbADDNEW, cbSaveAs);
     SG2->BindCombos({m_editor->CodedCombo(TCodedCombo::Term), m_editor->CodedCombo(TCodedCombo::CrsDepyr),
                      m_editor->CodedCombo(TCodedCombo::ClassType),
                      m_editor->CodedCombo(TCodedCombo::Belong)});
@@ -46,6 +74,10 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(cbLoginDepID, &QComboBox::activated, this, Guarded([this] { cbLoginDepIDChange(); }));
     connect(edSYEAR, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
     connect(edSEME, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
+    connect(button6, &QPushButton::clicked, this, Guarded([this] { button6Click(); }));
+    // Queued: the loss is noticed inside a statement, and the handler that ran it must finish first.
+    connect(&m_dm, &TDM::connectionLost, this, Guarded([this] { ConnectionLost(); }), Qt::QueuedConnection);
+    ArrangeBars();
 }
 
 TfrmKURSPLAN::~TfrmKURSPLAN() {
@@ -54,6 +86,13 @@ TfrmKURSPLAN::~TfrmKURSPLAN() {
     m_editor->SetCurrentSubject(nullptr);
     SG2->ClearCourseGrid();
     disconnect(SG2, nullptr, this, nullptr);
+}
+
+bool TfrmKURSPLAN::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        m_editorScroll->setVisible(event->type() == QEvent::ShowToParent);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmKURSPLAN::closeEvent(QCloseEvent* event) {

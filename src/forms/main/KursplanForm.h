@@ -1,6 +1,6 @@
 // TfrmKURSPLAN, the main course-offering window: a frame that composes the top bar (year, semester,
-// department, connect and report buttons), the course grid SG2, the course editor below it and the
-// bottom bar, and keeps the login state the other windows read.
+// department, connect and report buttons), the course grid SG2 with its status line, the course
+// editor below it and the bottom bar, and keeps the login state the other windows read.
 #pragma once
 
 #include "forms/main/CourseEditor.h"
@@ -11,12 +11,14 @@
 #include <QStringList>
 #include <functional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 
 namespace dudodu {
@@ -81,13 +83,29 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void cbLoginDepIDChange();
     // Year or semester typed: the editing buttons follow the edit lock; the list is not reloaded.
     void edSYEARChange();
+    // "結 束 連 線": asks, then closes the connection and empties the department list and the grid.
+    void button6Click();
+
+    // The disconnect steps without the question: the window as after "結 束 連 線", ready for a new
+    // login with "連線上網".
+    void CloseConnection();
+    // The connection ended while logged in: the window goes back as after "結 束 連 線" and says why.
+    // Waits while a handler or a box is still busy with the grid's records.
+    void ConnectionLost();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createTopBar();
     void createBottomBar();
+    // Lays each bar out on one line when the window is wide enough, else on two (same order).
+    void ArrangeBars();
+    // The line under the grid: which department, year and semester it shows, how many offerings the
+    // load found and how long it took.
+    void ShowLoadStatus(const QString& year, const QString& semester, int offerings, qint64 elapsedMs);
     void ConnectPhase();
     void LoadPhase();
     void ReadEditSetting(); // FEditSetting from the configuration table
@@ -116,14 +134,24 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     QPushButton* bbwebreport;
     QSplitter* spliter;
     TCourseGrid* SG2;
-    TCourseEditor* m_editor; // paContainer
-    QFrame* paBottom;        // bottom bar
+    QLabel* lbLoadStatus;        // the status line under the grid
+    TCourseEditor* m_editor;     // paContainer
+    QScrollArea* m_editorScroll; // holds the editor
+    QFrame* paBottom;            // bottom bar
     QLabel* p3d;
     QPushButton* btAddClass;
     QPushButton* btSaveEdit;
     QPushButton* btClassPlan;
     QComboBox* cbFROM_CLASSTYPE;
     QCheckBox* cbSaveAs;
+
+    // The bars' two halves, side by side or one above the other (ArrangeBars).
+    struct TBarRows {
+        QBoxLayout* rows = nullptr;
+        QList<QWidget*> first, second;
+    };
+    TBarRows m_topRows, m_bottomRows;
+    bool m_lostPending = false; // a lost connection waits for the handlers to finish
 };
 
 } // namespace dudodu

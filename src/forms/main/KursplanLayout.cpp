@@ -1,21 +1,63 @@
-// The main window's bars as laid out at design time.
+// The main window's bars, in their design order. Each bar is two halves that sit side by side on a
+// wide screen and one above the other on a narrow one (1024 px), so no control is cut off or
+// covers another.
 #include "common/Widgets.h"
 #include "forms/main/KursplanForm.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace dudodu {
 
+namespace {
+
+constexpr int kBarMargin = 6;
+constexpr int kBarSpacing = 6;
+
+// A bar's layout: the two halves in rows, each half a line of widgets ending in a stretch.
+QBoxLayout* MakeBarRows(QFrame* bar, const QList<QWidget*>& first, const QList<QWidget*>& second) {
+    // The bar asks for no width of its own: ArrangeBars decides from the window's width, and a bar
+    // wider than the window on one line must not keep the window from being made narrower.
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* rows = new QBoxLayout(QBoxLayout::LeftToRight, bar);
+    rows->setContentsMargins(kBarMargin, 4, kBarMargin, 4);
+    rows->setSpacing(kBarSpacing);
+    int stretch = 0;
+    for (const QList<QWidget*>* half : {&first, &second}) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(kBarSpacing);
+        for (QWidget* widget : *half)
+            line->addWidget(widget);
+        line->addStretch(1);
+        // Side by side, the first half keeps its natural width and the second takes the rest.
+        rows->addLayout(line, stretch++);
+    }
+    return rows;
+}
+
+// The width a half needs on one line, counting the controls that are hidden now but may be shown
+// (the curriculum office's buttons), so the arrangement does not change with the login.
+int HalfWidth(const QList<QWidget*>& half) {
+    int width = 0;
+    int count = 0;
+    for (QWidget* widget : half) {
+        if (widget->objectName() == QLatin1String("edDEP_ID")) continue; // never shown
+        width += widget->sizeHint().width();
+        ++count;
+    }
+    return width + kBarSpacing * std::max(0, count - 1);
+}
+
+} // namespace
+
 void TfrmKURSPLAN::createTopBar() {
     Panel3 = MakePanel(MAIN_PANEL, "Panel3");
-    auto* layout = new QHBoxLayout(Panel3);
-    layout->setContentsMargins(6, 4, 6, 4);
 
     edSYEAR = MakeEdit(Panel3, "edSYEAR", 4);
     edSYEAR->setText(QStringLiteral("87"));
@@ -36,24 +78,21 @@ void TfrmKURSPLAN::createTopBar() {
     bbINSPECTION = MakeButton(Panel3, "bbINSPECTION", QStringLiteral("科目檢核"), true, false);
     bbwebreport = MakeButton(Panel3, "bbwebreport", QStringLiteral("網頁版列印PDF含科目檢核"));
 
-    layout->addWidget(new QLabel(QStringLiteral("學年"), Panel3));
-    layout->addWidget(edSYEAR);
-    layout->addWidget(new QLabel(QStringLiteral("學期"), Panel3));
-    layout->addWidget(edSEME);
-    layout->addWidget(btCONNECT);
-    layout->addWidget(new QLabel(QStringLiteral("系所"), Panel3));
-    layout->addWidget(cbLoginDepID);
-    layout->addWidget(edDEP_ID);
-    for (QWidget* widget :
-         {btPrintSchedule, btSaveAsXLS, btPrintTcher, button6, bbADDNEW, bbINSPECTION, bbwebreport})
-        layout->addWidget(widget);
-    layout->addStretch(1);
+    m_topRows.first = {new QLabel(QStringLiteral("學年"), Panel3),
+                       edSYEAR,
+                       new QLabel(QStringLiteral("學期"), Panel3),
+                       edSEME,
+                       btCONNECT,
+                       new QLabel(QStringLiteral("系所"), Panel3),
+                       cbLoginDepID,
+                       edDEP_ID};
+    m_topRows.second = {btPrintSchedule, btSaveAsXLS,  btPrintTcher, button6,
+                        bbADDNEW,        bbINSPECTION, bbwebreport};
+    m_topRows.rows = MakeBarRows(Panel3, m_topRows.first, m_topRows.second);
 }
 
 void TfrmKURSPLAN::createBottomBar() {
     paBottom = MakePanel(MAIN_PANEL, "paBottom");
-    auto* layout = new QHBoxLayout(paBottom);
-    layout->setContentsMargins(6, 4, 6, 4);
     p3d = Named(new QLabel(paBottom), "p3d");
     p3d->setFrameShape(QFrame::Panel);
     p3d->setFrameShadow(QFrame::Sunken);
@@ -66,10 +105,25 @@ void TfrmKURSPLAN::createBottomBar() {
     cbSaveAs = Named(new QCheckBox(QStringLiteral("另存新科目"), paBottom), "cbSaveAs");
     cbSaveAs->setVisible(false);
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{p3d, btAddClass, btSaveEdit, btClassPlan,
-                                                           cbFROM_CLASSTYPE, cbSaveAs})
-        layout->addWidget(widget);
-    layout->addStretch(1);
+    m_bottomRows.first = {p3d, btAddClass, btSaveEdit};
+    m_bottomRows.second = {btClassPlan, cbFROM_CLASSTYPE, cbSaveAs};
+    m_bottomRows.rows = MakeBarRows(paBottom, m_bottomRows.first, m_bottomRows.second);
+}
+
+void TfrmKURSPLAN::ArrangeBars() {
+    const int available = width();
+    for (TBarRows* bar : {&m_topRows, &m_bottomRows}) {
+        if (!bar->rows) continue;
+        const int oneLine =
+            HalfWidth(bar->first) + kBarSpacing + HalfWidth(bar->second) + 2 * kBarMargin + 2 * kBarSpacing;
+        const auto direction = available >= oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (bar->rows->direction() != direction) bar->rows->setDirection(direction);
+    }
+}
+
+void TfrmKURSPLAN::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ArrangeBars();
 }
 
 } // namespace dudodu

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,9 @@ bool TfrmKURSPLAN::LoadCourseList() {
     if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &year) ||
         !TypedNumber(edSEME->text(), QStringLiteral("學期"), &semester))
         return false;
+    QElapsedTimer clock;
+    clock.start();
+    lbLoadStatus->clear();
     TQueryDataSet& query = m_dm.query1();
 
     FTeacherEduDeps.clear();
@@ -123,7 +127,22 @@ bool TfrmKURSPLAN::LoadCourseList() {
 
     SG2->SelectSubject(m_editor->TrimmedSubjectId());
     m_editor->FinishLoad();
+    // Counted in the grid, not by another statement.
+    int offerings = 0;
+    for (int row = 1; row < SG2->RowCount(); ++row)
+        offerings += SG2->RowSubject(row) ? 1 : 0;
+    ShowLoadStatus(year, semester, offerings, clock.elapsed());
     return true;
+}
+
+void TfrmKURSPLAN::ShowLoadStatus(const QString& year, const QString& semester, int offerings,
+                                  qint64 elapsedMs) {
+    const QString shown = QStringLiteral("%1　%2 學年度第 %3 學期：")
+                              .arg(cbLoginDepID->currentText(), year.trimmed(), semester.trimmed());
+    const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 2);
+    lbLoadStatus->setText(
+        offerings == 0 ? shown + QStringLiteral("沒有開課資料（載入 %1 秒）").arg(seconds)
+                       : shown + QStringLiteral("共 %1 筆開課資料，載入 %2 秒").arg(offerings).arg(seconds));
 }
 
 } // namespace dudodu

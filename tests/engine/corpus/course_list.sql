@@ -1,6 +1,7 @@
 -- A department's course list, the editor's department-year lists and what opening and saving an
--- offering read. The statements the client's code composes (the list and the editor's lists) are cases
--- of test_client_statements.cpp with these values; here are those of the editor still to come.
+-- offering read. The statements the client's code composes (the list, the editor's lists and what
+-- opening an offering reads) are cases of test_client_statements.cpp with these values; here are those
+-- of the save still to come.
 
 -- The working semester is the demo design semester 115-2, the department CS__ (computer science).
 -- @value COURSES_ALL = select count(*) from VELM_DBASE.SEMESUBJECT where DEPARTMENT='CS__' and YEAR=115 and SEMESTER=2
@@ -19,27 +20,6 @@
 -- @value COMBINED_SIZE = select count(*) from VELM_DBASE.SEMESUBJECT where SUBJECT_GROUP={COMBINED_GROUP}
 -- @value CS_CODE8 = select substr(min(SUBJECT_ID),1,8) from VELM_DBASE.SEMESUBJECT where DEPARTMENT='CS__' and YEAR=115 and SEMESTER=2
 -- @value STUDY_GROUP = select depyr_code from ACADEMIC.tbZT_DEPYEAR where d_type='G' and year=115 order by depyr_code limit 1
-
--- @case editor_featured_items | columns: RSUBJ_SERNO,CDIO_NAME,CR_DATE | rows: {FEATURED_COUNT}
-select RSUBJ_SERNO,CDIO_NAME,CR_DATE from VELM_DBASE..SEMECDIO where RSUBJ_SERNO='{FEATURED_SERIAL}'
-
--- @case editor_featured_subitems | columns: RSUBJ_SERNO,CDIO_subNAME,CR_DATE | rows: {SUBITEM_COUNT}
-select RSUBJ_SERNO,CDIO_subNAME,CR_DATE from VELM_DBASE..SEMEsubCDIO where RSUBJ_SERNO='{SUBITEM_SERIAL}'
-
--- @case editor_sui_marks | columns: S,U,I | rows: 1
-select S,U,I from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO='{SUI_SERIAL}'
-
--- @case editor_syllabus_year | columns: YEAR | rows: 1
-select [YEAR] from ACADEMIC..tbZT_DEPYEAR where DEPYR_CODE='CS__115B1'
-
--- @case editor_old_rule_class | columns: DEP_CLASS | rows: >0
-SELECT DEP_CLASS FROM VELM_DBASE..SUBJ_DESG_{OLD_RULE_YEAR}
-WHERE (SUBSTRING(SUBJ_CODE,1,8)='{OLD_RULE_CODE8}')
-AND (SYEAR={OLD_RULE_YEAR})
-AND (LINETYPE LIKE 'SUBJ%')
-
--- @case editor_rule_subject_count | columns: ? | rows: 1
-select count(*) from VELM_DBASE..rule_subject where subject_sysno={RULE_SYSNO}
 
 -- @case save_combined_class_members | columns: SUBJECT_GROUP,subject_id | rows: {COMBINED_SIZE}
 select  SUBJECT_GROUP,subject_id from VELM_DBASE..SEMESUBJECT    where SUBJECT_GROUP={COMBINED_GROUP}

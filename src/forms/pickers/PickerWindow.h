@@ -1,0 +1,16 @@
+// What the pickers share as windows.
+#pragma once
+
+#include <QWidget>
+
+namespace dudodu {
+
+// Places a picker in the middle of the window it was opened from. The pickers have no parent
+// widget: the main window's controls and theirs share names, and tests find controls by name.
+inline void CentreOn(QWidget* picker, const QWidget* over) {
+    if (!over) return;
+    const QRect frame = over->frameGeometry();
+    picker->move(frame.center() - QPoint(picker->width() / 2, picker->height() / 2));
+}
+
+} // namespace dudodu

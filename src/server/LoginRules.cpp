@@ -1,0 +1,85 @@
+#include "server/LoginRules.h"
+
+#include "model/LoginSql.h"
+#include "server/Backend.h"
+
+#include <optional>
+
+namespace dudodu::server {
+
+namespace {
+
+const QString kCurriculumOffice = QStringLiteral("課務組");
+const QString kProgrammer = QStringLiteral("程式設計員");
+const QString kSystemUser = QStringLiteral("課務系統使用人員");
+const QString kNoProgramRight = QStringLiteral("無使用開課程式之權限。");
+const QString kNoRight = QStringLiteral("無權限，請再試一次！");
+
+// Runs one statement; its first row set (empty when it returned none), or nothing with the error
+// noted.
+std::optional<TResultTable> firstTable(Backend& backend, const QString& sql, LoginDecision& decision) {
+    TBatchReply reply = backend.execute(sql);
+    if (!reply.ok()) {
+        decision.error = reply.error;
+        return std::nullopt;
+    }
+    return reply.results.isEmpty() ? TResultTable() : std::move(reply.results.first());
+}
+
+QVariant firstValue(const TResultTable& table, const QString& column) {
+    if (table.rows.isEmpty()) return {};
+    qsizetype index = column.isEmpty() ? 0 : -1;
+    for (qsizetype i = 0; index < 0 && i < table.fieldNames.size(); ++i)
+        if (table.fieldNames[i].compare(column, Qt::CaseInsensitive) == 0) index = i;
+    return index >= 0 && index < table.rows.first().size() ? table.rows.first().at(index) : QVariant();
+}
+
+} // namespace
+
+LoginDecision decideLogin(Backend& backend, const QString& account) {
+    LoginDecision d;
+    const std::optional<TResultTable> user = firstTable(backend, UserIdentSql(account), d);
+    if (!user) return d;
+    const int ident = firstValue(*user, QStringLiteral("ident")).toInt();
+    const std::optional<TResultTable> roles = firstTable(backend, RoleQuerySql(ident), d);
+    if (!roles) return d;
+    const QString role = firstValue(*roles, QStringLiteral("role_name")).toString();
+
+    if (role == kCurriculumOffice || role == kProgrammer) {
+        d.allowed = true;
+        d.kind = engine::UserKind::CurriculumOffice;
+        return d;
+    }
+    if (role == kSystemUser) {
+        d.kind = engine::UserKind::SystemUser;
+        const std::optional<TResultTable> year =
+            firstTable(backend, ConfigItemSql(QStringLiteral("課程設計學年")), d);
+        if (!year) return d;
+        bool isNumber = false;
+        const int designYear = firstValue(*year, {}).toString().trimmed().toInt(&isNumber);
+        if (!isNumber) {
+            d.error = QStringLiteral("the design year setting is not a number");
+            return d;
+        }
+        const std::optional<TResultTable> grants =
+            firstTable(backend, GrantedDepYearsSql(designYear, ident), d);
+        if (!grants) return d;
+        d.allowed = !grants->rows.isEmpty();
+        if (!d.allowed) d.refusal = kNoProgramRight;
+        return d;
+    }
+    // A department account: its name must be a department of the department list.
+    d.kind = engine::UserKind::Department;
+    const std::optional<TResultTable> departments = firstTable(backend, DepartmentListSql(), d);
+    if (!departments) return d;
+    for (const QVariantList& row : departments->rows) {
+        if (row.size() > 1 && row.at(1).toString().trimmed() == account) {
+            d.allowed = true;
+            return d;
+        }
+    }
+    d.refusal = kNoRight;
+    return d;
+}
+
+} // namespace dudodu::server
