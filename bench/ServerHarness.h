@@ -93,6 +93,9 @@ class ServerHarness {
         QObject::connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
         QObject::connect(connection.get(), &TConnection::loginVerdict, &wait, &QEventLoop::quit);
         QObject::connect(connection.get(), &TConnection::activeChanged, &wait, &QEventLoop::quit);
+        // A login the server queues waits for its turn, as the client does.
+        QObject::connect(connection.get(), &TConnection::loginQueued, &timeout,
+                         [&timeout] { timeout.start(120000); });
         timeout.start(10000);
         connection->open(account, QStringLiteral("demo1234"));
         while (!connection->isActive() && timeout.isActive() && connection->lastError().isEmpty())
@@ -121,6 +124,8 @@ class ServerHarness {
         config.keyFile = m_dir.filePath(QStringLiteral("server.key"));
         config.databaseFolder = config.accountsFolder = folder;
         config.maxSessions = 1000;
+        // Every benchmark session logs in from loopback at the same moment.
+        config.maxPendingLogins = config.maxPendingPerAddress = 1000;
         config.ioThreads = options.ioThreads;
         config.batchThreads = options.batchThreads;
         m_server = std::make_unique<server::Server>(config, m_log);
@@ -143,6 +148,8 @@ class ServerHarness {
             ini.setValue(QStringLiteral("server/certificate"), certificate);
             ini.setValue(QStringLiteral("server/key"), m_dir.filePath(QStringLiteral("server.key")));
             ini.setValue(QStringLiteral("server/max_sessions"), 1000);
+            ini.setValue(QStringLiteral("server/max_pending_logins"), 1000);
+            ini.setValue(QStringLiteral("server/max_pending_per_address"), 1000);
             ini.setValue(QStringLiteral("server/log"), logFile);
             if (options.ioThreads > 0) ini.setValue(QStringLiteral("server/io_threads"), options.ioThreads);
             if (options.batchThreads > 0)

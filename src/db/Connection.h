@@ -70,6 +70,8 @@ class TConnection : public QObject {
     // An open that will not turn active, or an active connection that ended without close():
     // lastFailure() and lastError() tell why. wasActive tells the second case.
     void failed(TConnectionFailure failure, bool wasActive);
+    // The server has the login but lets it wait for its turn; its verdict comes later.
+    void loginQueued();
 
   protected:
     void setLastError(const QString& text, TConnectionFailure failure = TConnectionFailure::Other) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace dudodu {
 
@@ -38,17 +39,25 @@ bool TDM::Connect(const QString& user, const QString& password) {
 
         QElapsedTimer clock;
         clock.start();
+        // A login the server has queued is answered once its turn comes; waiting for it is no
+        // sign of a lost server.
+        qint64 limitMs = kConnectWaitMs;
+        const QMetaObject::Connection queued = connect(m_DBCON.get(), &TConnection::loginQueued, &wait, [&] {
+            limitMs = std::max<qint64>(limitMs, clock.elapsed() + kQueuedLoginWaitMs);
+            wait.quit();
+        });
         m_DBCON->open(user, password);
         const auto hasFailed = [this] {
             return m_DBCON->lastFailure() != TConnectionFailure::None &&
                    m_DBCON->lastFailure() != TConnectionFailure::Refused;
         };
         while (!m_DBCON->isActive() && FLoginVerified && !hasFailed()) {
-            const qint64 left = kConnectWaitMs - clock.elapsed();
+            const qint64 left = limitMs - clock.elapsed();
             if (left <= 0) break;
             timeout.start(int(left));
             wait.exec();
         }
+        disconnect(queued);
         const bool connected = m_DBCON->isActive() && FLoginVerified;
         if (!connected) {
             if (!FLoginVerified) {
@@ -62,7 +71,7 @@ bool TDM::Connect(const QString& user, const QString& password) {
                 m_connectFailure = TConnectionFailure::LoginTimeout;
                 m_connectError = QStringLiteral("No answer to the login from %1 within %2 ms.")
                                      .arg(m_DBCON->serverAddress())
-                                     .arg(kConnectWaitMs);
+                                     .arg(limitMs);
             }
             m_DBCON->close(); // a late activation must not leave a refused session open
         }

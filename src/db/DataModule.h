@@ -15,6 +15,8 @@ class TDM : public QObject {
   public:
     // How long Connect waits for the connection to become active.
     static constexpr int kConnectWaitMs = 2000;
+    // Once the server says the login waits for its turn, Connect waits this long from then on.
+    static constexpr int kQueuedLoginWaitMs = 120000;
 
     explicit TDM(std::unique_ptr<TConnection> connection, QObject* parent = nullptr);
     ~TDM() override;

@@ -1,6 +1,8 @@
 #include "db/Protocol.h"
 
 #include <QBuffer>
+#include <QCborArray>
+#include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
 #include <QCborValue>
@@ -121,6 +123,9 @@ class Writer {
                 w.map(2).field(kType).integer(int(MessageType::Closing));
                 w.field(kText).text(m.reason);
             }
+            void operator()(const LoginQueued&) const {
+                w.map(1).field(kType).integer(int(MessageType::LoginQueued));
+            }
         };
         std::visit(Visitor{*this}, message);
         if (!std::holds_alternative<TBatchReply>(message)) m_w.endMap();
@@ -195,9 +200,32 @@ bool leave(QCborStreamReader& in) {
     return in.lastError() == QCborError::NoError;
 }
 
-// Skips one value, whatever it holds.
+// Skips one value, whatever it holds, without building it: a small frame of nested empty
+// containers would otherwise take a thousand times its size in memory.
 void skip(QCborStreamReader& in) {
-    (void)QCborValue::fromCbor(in);
+    (void)in.next();
+}
+
+// A scalar field's value. A container where a scalar belongs is passed over, leaving an empty one
+// for the type check to refuse.
+QCborValue scalarValue(QCborStreamReader& in) {
+    if (!in.isArray() && !in.isMap()) return QCborValue::fromCbor(in);
+    const QCborValue placeholder = in.isArray() ? QCborValue(QCborArray()) : QCborValue(QCborMap());
+    skip(in);
+    return placeholder;
+}
+
+// How many values (row sets, field names and kinds, rows, cells) one frame may decode to: each
+// takes tens of bytes once decoded however few it took on the wire, so their number is bounded
+// relative to the frame limit rather than by the payload alone.
+qsizetype valueBudget(qsizetype maxFrameBytes) {
+    return qMax<qsizetype>(1024, maxFrameBytes / 8);
+}
+
+bool spend(qsizetype* budget, QString* error) {
+    if (--*budget >= 0) return true;
+    *error = QStringLiteral("the frame holds more values than a frame of its limit may");
+    return false;
 }
 
 // The next text key of the map being read (entries with other keys are passed over); false at its
@@ -254,7 +282,8 @@ bool readCell(QCborStreamReader& in, QVariant* cell) {
 }
 
 // The rows of a row set; their length is checked once the field names are known.
-bool readRows(QCborStreamReader& in, qsizetype payloadSize, QList<QVariantList>* rows, QString* error) {
+bool readRows(QCborStreamReader& in, qsizetype payloadSize, qsizetype* budget, QList<QVariantList>* rows,
+              QString* error) {
     if (in.isLengthKnown()) rows->reserve(qsizetype(qMin<quint64>(in.length(), quint64(payloadSize))));
     in.enterContainer();
     while (in.lastError() == QCborError::NoError && in.hasNext()) {
@@ -262,10 +291,12 @@ bool readRows(QCborStreamReader& in, qsizetype payloadSize, QList<QVariantList>*
             *error = QStringLiteral("a row does not have one value per field");
             return false;
         }
+        if (!spend(budget, error)) return false;
         QVariantList row;
         if (in.isLengthKnown()) row.reserve(qsizetype(qMin<quint64>(in.length(), quint64(payloadSize))));
         in.enterContainer();
         while (in.lastError() == QCborError::NoError && in.hasNext()) {
+            if (!spend(budget, error)) return false;
             QVariant cell;
             if (!readCell(in, &cell)) {
                 *error = QStringLiteral("a value is neither null, number nor text");
@@ -279,7 +310,8 @@ bool readRows(QCborStreamReader& in, qsizetype payloadSize, QList<QVariantList>*
     return leave(in);
 }
 
-bool readTable(QCborStreamReader& in, qsizetype payloadSize, TResultTable* table, QString* error) {
+bool readTable(QCborStreamReader& in, qsizetype payloadSize, qsizetype* budget, TResultTable* table,
+               QString* error) {
     if (!in.isMap()) {
         *error = QStringLiteral("a row set is not a map");
         return false;
@@ -297,6 +329,7 @@ bool readTable(QCborStreamReader& in, qsizetype payloadSize, TResultTable* table
             }
             in.enterContainer();
             for (qsizetype i = 0; in.lastError() == QCborError::NoError && in.hasNext(); ++i) {
+                if (!spend(budget, error)) return false;
                 if (key == kKinds) {
                     // toInteger() would also convert a double, and an out-of-range one is undefined.
                     kinds.append(in.isInteger() ? in.toInteger() : -1);
@@ -317,7 +350,7 @@ bool readTable(QCborStreamReader& in, qsizetype payloadSize, TResultTable* table
                 *error = Reader::missing(kRows);
                 return false;
             }
-            if (!readRows(in, payloadSize, &table->rows, error)) return false;
+            if (!readRows(in, payloadSize, budget, &table->rows, error)) return false;
             haveRows = true;
         } else {
             skip(in);
@@ -350,15 +383,17 @@ bool readTable(QCborStreamReader& in, qsizetype payloadSize, TResultTable* table
     return true;
 }
 
-bool readSets(QCborStreamReader& in, qsizetype payloadSize, QList<TResultTable>* sets, QString* error) {
+bool readSets(QCborStreamReader& in, qsizetype payloadSize, qsizetype* budget, QList<TResultTable>* sets,
+              QString* error) {
     if (!in.isArray()) {
         *error = Reader::missing(kSets);
         return false;
     }
     in.enterContainer();
     while (in.lastError() == QCborError::NoError && in.hasNext()) {
+        if (!spend(budget, error)) return false;
         TResultTable table;
-        if (!readTable(in, payloadSize, &table, error)) return false;
+        if (!readTable(in, payloadSize, budget, &table, error)) return false;
         sets->append(std::move(table));
     }
     return leave(in);
@@ -371,7 +406,8 @@ QString notCbor(QCborStreamReader& in) {
 // Reads the payload in one pass. The row sets of a result (by far the largest part) are read
 // straight into their tables when the type came first, as it does from this encoder; in any other
 // key order they are read as a value and decoded once the type is known.
-bool decodePayload(QByteArrayView payload, Message* message, QString* error) {
+bool decodePayload(QByteArrayView payload, qsizetype maxFrameBytes, Message* message, QString* error) {
+    qsizetype budget = valueBudget(maxFrameBytes);
     QCborStreamReader in(payload.data(), payload.size());
     if (in.lastError() != QCborError::NoError || in.type() == QCborStreamReader::Invalid) {
         *error = notCbor(in);
@@ -384,23 +420,25 @@ bool decodePayload(QByteArrayView payload, Message* message, QString* error) {
     Reader::Fields scalars;
     QList<TResultTable> sets;
     bool haveSets = false;
-    QCborValue laterSets;
+    QByteArrayView laterSets; // the row sets' bytes when they came before the type
     in.enterContainer();
     QString key;
     while (nextKey(in, &key)) {
         if (key == kSets) {
             const QCborValue type = Reader(scalars).value(kType);
             if (type.isInteger() && type.toInteger() == int(MessageType::Result)) {
-                if (!readSets(in, payload.size(), &sets, error)) {
+                if (!readSets(in, payload.size(), &budget, &sets, error)) {
                     if (in.lastError() != QCborError::NoError) *error = notCbor(in);
                     return false;
                 }
                 haveSets = true;
             } else {
-                laterSets = QCborValue::fromCbor(in);
+                const qint64 start = in.currentOffset();
+                if (!in.next()) break; // broken CBOR: reported below
+                laterSets = payload.sliced(start, in.currentOffset() - start);
             }
         } else {
-            scalars.emplace_back(key, QCborValue::fromCbor(in));
+            scalars.emplace_back(key, scalarValue(in));
         }
     }
     if (!leave(in)) {
@@ -428,19 +466,21 @@ bool decodePayload(QByteArrayView payload, Message* message, QString* error) {
     case MessageType::Closing:
         *message = Closing{fields.text(kText)};
         break;
+    case MessageType::LoginQueued:
+        *message = LoginQueued{};
+        break;
     case MessageType::Result: {
         TBatchReply reply;
         reply.error = fields.text(kError);
         reply.rowsAffected = fields.integer(kRowsAffected);
         if (!fields.error().isEmpty()) break;
         if (!haveSets) {
-            if (laterSets.isUndefined()) {
+            if (laterSets.isEmpty()) {
                 *error = Reader::missing(kSets);
                 return false;
             }
-            const QByteArray bytes = laterSets.toCbor();
-            QCborStreamReader again(bytes);
-            if (!readSets(again, bytes.size(), &sets, error)) return false;
+            QCborStreamReader again(laterSets.data(), laterSets.size());
+            if (!readSets(again, laterSets.size(), &budget, &sets, error)) return false;
         }
         reply.results = std::move(sets);
         *message = std::move(reply);
@@ -467,7 +507,8 @@ Decoded bad(QString text) {
 } // namespace
 
 QString messageName(const Message& message) {
-    static const char* const names[] = {"login", "login verdict", "execute", "result", "closing"};
+    static const char* const names[] = {"login",  "login verdict", "execute",
+                                        "result", "closing",       "login queued"};
     return QString::fromLatin1(names[message.index()]);
 }
 
@@ -531,7 +572,7 @@ Decoded decodeFrame(QByteArrayView buffer, qsizetype maxFrameBytes) {
 
     Decoded d;
     QString error;
-    if (!decodePayload(payload, &d.message, &error)) return bad(error);
+    if (!decodePayload(payload, maxFrameBytes, &d.message, &error)) return bad(error);
     d.status = Decoded::Status::Frame;
     d.consumed = kLengthBytes + length;
     return d;

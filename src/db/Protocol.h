@@ -21,7 +21,14 @@ inline constexpr qsizetype kDefaultCompressThreshold = 8 * 1024;
 // many times over); the server sets its own, smaller limit for what clients send.
 inline constexpr qsizetype kClientMaxFrameBytes = 512 * 1024 * 1024;
 
-enum class MessageType : int { Login = 1, LoginVerdict = 2, Execute = 3, Result = 4, Closing = 5 };
+enum class MessageType : int {
+    Login = 1,
+    LoginVerdict = 2,
+    Execute = 3,
+    Result = 4,
+    Closing = 5,
+    LoginQueued = 6
+};
 
 struct LoginRequest {
     QString account;
@@ -45,7 +52,11 @@ struct Closing {
     QString reason;
 };
 
-using Message = std::variant<LoginRequest, LoginVerdict, ExecuteRequest, TBatchReply, Closing>;
+// The server has the login and will answer, but it waits for its turn first (many logins at once):
+// the time it waits in the server's queue must not count against the client's patience.
+struct LoginQueued {};
+
+using Message = std::variant<LoginRequest, LoginVerdict, ExecuteRequest, TBatchReply, Closing, LoginQueued>;
 
 QString messageName(const Message& message);
 

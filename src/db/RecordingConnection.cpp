@@ -3,6 +3,7 @@
 namespace dudodu {
 
 TRecordingConnection::TRecordingConnection(std::unique_ptr<TConnection> inner) : m_inner(std::move(inner)) {
+    connect(m_inner.get(), &TConnection::loginQueued, this, &TConnection::loginQueued);
     connect(m_inner.get(), &TConnection::loginVerdict, this, [this](bool accepted) {
         copyLastError(*m_inner);
         emit loginVerdict(accepted);

@@ -140,6 +140,13 @@ void TTlsConnection::onReadyRead() {
             emit loginVerdict(true);
             m_active = true;
             emit activeChanged(true);
+        } else if (std::holds_alternative<protocol::LoginQueued>(decoded.message)) {
+            if (!m_loginSent || m_active) {
+                fail(QStringLiteral("The server %1 sent an unexpected login notice.").arg(serverAddress()),
+                     TConnectionFailure::Other);
+                return;
+            }
+            emit loginQueued();
         } else if (auto* reply = std::get_if<TBatchReply>(&decoded.message)) {
             if (!m_active || m_reply) {
                 fail(QStringLiteral("The server %1 sent a reply nobody asked for.").arg(serverAddress()),

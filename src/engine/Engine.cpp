@@ -49,6 +49,7 @@ struct Engine::Impl {
     QHash<QString, std::shared_ptr<Program>> cache;
     std::unique_ptr<AccountStore> accounts; // opened on first use
     Authorizer authorizer;
+    ReplyLimits replyLimits;
 
     ~Impl() {
         cache.clear(); // finalises the prepared statements before the connection closes
@@ -206,7 +207,7 @@ BatchResult Engine::execute(const QString& batch) {
         result.errors << error;
         return result;
     }
-    Interpreter(d->db, tokens, result).run(*program);
+    Interpreter(d->db, tokens, result, d->replyLimits).run(*program);
     return result;
 }
 
@@ -225,6 +226,26 @@ void Engine::setUserKind(UserKind kind) {
     sqlite3_set_authorizer(d->db, kind == UserKind::Administrator ? nullptr : &Authorizer::callback,
                            &d->authorizer);
     d->cache.clear(); // statements prepared under the previous kind were authorised for it
+}
+
+qint64 ReplyLimits::rowBytes(const QVariantList& row) {
+    qint64 bytes = 24;
+    for (const QVariant& cell : row)
+        bytes += 16 + (cell.typeId() == QMetaType::QString ? 2 * cell.toString().size() : 0);
+    return bytes;
+}
+
+QString ReplyLimits::exceeded(qint64 replyRows, qint64 replyBytes) const {
+    if (rows > 0 && replyRows > rows)
+        return QStringLiteral("The reply exceeds the server's limit of %1 rows (max_reply_rows).").arg(rows);
+    if (bytes > 0 && replyBytes > bytes)
+        return QStringLiteral("The reply exceeds the server's limit of %1 bytes (max_reply_bytes).")
+            .arg(bytes);
+    return {};
+}
+
+void Engine::setReplyLimits(ReplyLimits limits) {
+    d->replyLimits = limits;
 }
 
 UserKind Engine::userKind() const {

@@ -38,6 +38,19 @@ struct BatchResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+// How large one batch's rows may grow (every result set together); 0 for no limit. A batch that
+// goes beyond stops with an error naming the limit, and the rows of the result set that crossed
+// it are dropped, so that a huge result cannot take the process's memory.
+struct ReplyLimits {
+    qint64 rows = 0;
+    qint64 bytes = 0; // about the memory the values take
+
+    // What one row takes, as counted against bytes.
+    static qint64 rowBytes(const QVariantList& row);
+    // The error text for a reply of this many rows and bytes; empty within the limits.
+    QString exceeded(qint64 replyRows, qint64 replyBytes) const;
+};
+
 // One engine is one connection: use it from one thread at a time.
 class Engine {
   public:
@@ -69,6 +82,7 @@ class Engine {
     // Restricts what batches may write to what kind of user may write (Authorizer.h); statements
     // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.
     void setUserKind(UserKind kind);
+    void setReplyLimits(ReplyLimits limits);
     UserKind userKind() const;
 
     QString folder() const;

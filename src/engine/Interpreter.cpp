@@ -1,5 +1,7 @@
 #include "engine/Interpreter.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <sqlite3.h>
 
@@ -173,6 +175,13 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         onRow(st);
         ++rows;
+        if (!m_replyFull.isEmpty()) break;
+    }
+    if (!m_replyFull.isEmpty()) {
+        sqlite3_reset(st);
+        statementError(m_replyFull, kErrUser);
+        m_returned = true;
+        return false;
     }
     if (rc != SQLITE_DONE) {
         const QString msg = serverErrorText(QString::fromUtf8(sqlite3_errmsg(m_db)));
@@ -219,7 +228,23 @@ ResultSet Interpreter::resultOf(sqlite3_stmt* st) {
     return rs;
 }
 
+void Interpreter::countReplyRow(const QVariantList& row) {
+    ++m_replyRows;
+    m_replyBytes += ReplyLimits::rowBytes(row);
+    m_replyFull = m_limits.exceeded(m_replyRows, m_replyBytes);
+}
+
 void Interpreter::exec(const Statement& s) {
+    // Blocks and ifs recurse; a program nested deeper than any translated batch can be is refused
+    // rather than run to the end of the stack.
+    if (m_depth >= kMaxNesting) {
+        statementError(QStringLiteral("The batch nests blocks more than %1 levels deep.").arg(kMaxNesting),
+                       kErrUser);
+        m_returned = true;
+        return;
+    }
+    ++m_depth;
+    const auto leave = qScopeGuard([this] { --m_depth; });
     switch (s.type) {
     case Statement::Query:
     case Statement::Exec: {
@@ -230,6 +255,7 @@ void Interpreter::exec(const Statement& s) {
             row.reserve(n);
             for (int i = 0; i < n; ++i)
                 row.append(columnValue(st, i));
+            countReplyRow(row);
             rs.rows.append(std::move(row));
         });
         if (ok) {

@@ -15,8 +15,8 @@ namespace dudodu::engine {
 
 class Interpreter {
   public:
-    Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result)
-        : m_db(db), m_batch(batch), m_result(result) {}
+    Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result, ReplyLimits limits = {})
+        : m_db(db), m_batch(batch), m_result(result), m_limits(limits) {}
     void run(const Program& program);
 
   private:
@@ -37,6 +37,8 @@ class Interpreter {
     void assign(const QString& name, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* st, int i);
     ResultSet resultOf(sqlite3_stmt* st);
+    // Counts a row of the reply against the limits; sets m_replyFull past them.
+    void countReplyRow(const QVariantList& row);
 
     sqlite3* m_db;
     const TokenizedBatch& m_batch;
@@ -46,6 +48,11 @@ class Interpreter {
     qint64 m_rowcount = 0;
     int m_trancount = 0;
     bool m_returned = false;
+    int m_depth = 0;
+    ReplyLimits m_limits;
+    qint64 m_replyRows = 0, m_replyBytes = 0;
+    QString m_replyFull; // the error once the reply has reached a limit: the batch stops there // blocks and
+                         // ifs now open (the translator already bounds them)
     QString m_raised;
 };
 

@@ -22,6 +22,7 @@ TokenizedBatch tokenize(const QString& text) {
     TokenizedBatch out;
     const int n = text.size();
     int i = 0;
+    int parens = 0;
     out.key.reserve(n);
     auto fail = [&](const QString& msg) {
         out.error = msg;
@@ -173,6 +174,10 @@ TokenizedBatch tokenize(const QString& text) {
             static const QString single = QStringLiteral("(),.;=<>+-*/%&|^~");
             if (t.text.size() == 1 && !single.contains(c))
                 return fail(QStringLiteral("Incorrect syntax near '%1'.").arg(c));
+            if (c == u'(' && ++parens > kMaxNesting)
+                return fail(
+                    QStringLiteral("The batch nests parentheses more than %1 levels deep.").arg(kMaxNesting));
+            if (c == u')' && parens > 0) --parens;
             out.key += u' ' + t.text;
             i += int(t.text.size());
         }

@@ -33,6 +33,13 @@ struct TokenizedBatch {
     QString error; // non-empty when the text cannot be split (e.g. an unterminated string)
 };
 
+// How deeply a batch may nest parentheses, subqueries, expressions and blocks. Translation and
+// execution recurse once per level, so the limit keeps a hostile batch far from the end of any
+// thread's stack; the client's own statements nest a handful of levels.
+constexpr int kMaxNesting = 128;
+
+// Splits text into tokens; refuses (error set) unterminated literals and comments, characters
+// outside the dialect, and parentheses nested deeper than kMaxNesting.
 TokenizedBatch tokenize(const QString& text);
 
 // Case-insensitive keyword test for identifier tokens.

@@ -30,7 +30,16 @@ std::unique_ptr<Program> Translator::run() {
     return std::move(m_program);
 }
 
+Translator::Nesting::Nesting(Translator& t) : m_t(t) {
+    if (++m_t.m_depth > kMaxNesting) {
+        --m_t.m_depth; // the destructor of a throwing constructor does not run
+        m_t.fail(QStringLiteral("The batch nests expressions, subqueries or blocks more than %1 levels deep.")
+                     .arg(kMaxNesting));
+    }
+}
+
 std::unique_ptr<Statement> Translator::statement() {
+    const Nesting nesting(*this);
     while (acceptOp(";")) {
     }
     const Token t = peek();

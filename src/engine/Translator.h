@@ -82,6 +82,7 @@ class Translator {
     Expr plus(const Expr& l, const Expr& r);
     Expr compare(const Expr& l, const QString& op, const Expr& r);
     static Expr asDate(const Expr& e);
+    void checkGrowth(const QString& sql) const;
     TypeSpec typeSpec();
     SelectOut select(bool allowAssign);
     QString selectCore(SelectOut& out, bool allowAssign, QString* limit);
@@ -108,9 +109,23 @@ class Translator {
     void syntaxLiteral(const Token& t);
     static QString quoteIdent(const QString& name);
 
+    // Counts one level of recursion (statement, expression, operator chain, derived table) for
+    // its scope; refuses the batch beyond kMaxNesting levels, long before the stack runs out.
+    class Nesting {
+      public:
+        explicit Nesting(Translator& t);
+        ~Nesting() { --m_t.m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+      private:
+        Translator& m_t;
+    };
+
     const TokenizedBatch& m_batch;
     const Catalog& m_catalog;
     int m_pos = 0;
+    int m_depth = 0;                   // levels of recursion now open (Nesting)
     SqlText* m_text = nullptr;         // statement being built
     QHash<QString, Kind> m_vars;       // declared variables (lower case)
     QHash<QString, QString> m_aliases; // table alias (lower case) → table name, per statement

@@ -166,7 +166,17 @@ QString Translator::quoteIdent(const QString& name) {
 
 // ---- expressions ----------------------------------------------------------------------------
 
+// An operand written twice into the SQL (a ^ b, a template naming an argument twice) doubles the
+// text with each level: a short batch could ask for gigabytes. No real expression comes near this.
+void Translator::checkGrowth(const QString& sql) const {
+    constexpr qsizetype kMaxExpressionText = qsizetype(1) << 20;
+    if (sql.size() > kMaxExpressionText)
+        fail(QStringLiteral("An expression of the batch translates to more than %1 characters.")
+                 .arg(kMaxExpressionText));
+}
+
 Expr Translator::expression() {
+    const Nesting nesting(*this);
     return orExpr();
 }
 
@@ -190,6 +200,7 @@ Expr Translator::andExpr() {
 
 Expr Translator::notExpr() {
     if (acceptWord("not")) {
+        const Nesting nesting(*this);
         const Expr e = notExpr();
         return {QStringLiteral("(NOT %1)").arg(e.sql), Kind::Int, {}};
     }
@@ -311,9 +322,10 @@ Expr Translator::additive() {
         } else if (atOp("&") || atOp("|") || atOp("^")) {
             const QString op = next().text;
             const Expr r = multiplicative();
-            if (op == QLatin1String("^"))
+            if (op == QLatin1String("^")) {
                 l = {QStringLiteral("((%1 | %2) - (%1 & %2))").arg(l.sql, r.sql), Kind::Int, {}};
-            else
+                checkGrowth(l.sql);
+            } else
                 l = {QStringLiteral("(%1 %2 %3)").arg(l.sql, op, r.sql), Kind::Int, {}};
         } else {
             return l;
@@ -339,11 +351,16 @@ Expr Translator::multiplicative() {
 
 Expr Translator::unary() {
     if (acceptOp("-")) {
+        const Nesting nesting(*this);
         const Expr e = unary();
         return {QStringLiteral("(-%1)").arg(e.sql), isNumeric(e.kind) ? e.kind : Kind::Unknown, {}};
     }
-    if (acceptOp("+")) return unary();
+    if (acceptOp("+")) {
+        const Nesting nesting(*this);
+        return unary();
+    }
     if (acceptOp("~")) {
+        const Nesting nesting(*this);
         const Expr e = unary();
         return {QStringLiteral("(~%1)").arg(e.sql), Kind::Int, {}};
     }
@@ -605,6 +622,7 @@ Expr Translator::functionCall(const QStringList& parts) {
         QString sql = QString::fromUtf8(f->sql);
         for (int i = a.size(); i >= 1; --i)
             sql.replace(QStringLiteral("%") + QString::number(i), u'(' + a[i - 1].sql + u')');
+        checkGrowth(sql);
         return {u'(' + sql + u')', Kind::Text, {}};
     }
     if (parts.size() > 1 && !(parts.size() == 2 && parts[0].compare(u"dbo", Qt::CaseInsensitive) == 0))
@@ -732,6 +750,7 @@ Expr Translator::functionCall(const QStringList& parts) {
 // ---- SELECT ---------------------------------------------------------------------------------
 
 QString Translator::primarySource() {
+    const Nesting nesting(*this);
     if (acceptOp("(")) {
         QString inner;
         if (atWord("select")) {

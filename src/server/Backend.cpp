@@ -14,6 +14,7 @@ class EngineBackend : public Backend {
 
     TBatchReply execute(const QString& batch) override { return toBatchReply(m_engine->execute(batch)); }
     void restrictTo(engine::UserKind kind) override { m_engine->setUserKind(kind); }
+    void setReplyLimits(engine::ReplyLimits limits) override { m_engine->setReplyLimits(limits); }
 
   private:
     std::unique_ptr<engine::Engine> m_engine;
@@ -26,10 +27,14 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine) {
 }
 
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error) {
-    if (config.backend == ServerConfig::Backend::Odbc) return openOdbcBackend(config.odbcConnection, error);
-    auto engine = engine::Engine::open(config.databaseFolder, error);
-    if (!engine) return nullptr;
-    return engineBackend(std::move(engine));
+    std::unique_ptr<Backend> backend;
+    if (config.backend == ServerConfig::Backend::Odbc) {
+        backend = openOdbcBackend(config.odbcConnection, error);
+    } else if (auto engine = engine::Engine::open(config.databaseFolder, error)) {
+        backend = engineBackend(std::move(engine));
+    }
+    if (backend) backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+    return backend;
 }
 
 std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
@@ -38,7 +43,11 @@ std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::uniq
         const QString& connection = kind == engine::UserKind::CurriculumOffice ? config.odbcOffice
                                     : kind == engine::UserKind::SystemUser     ? config.odbcSystemUser
                                                                                : config.odbcDepartment;
-        if (!connection.isEmpty()) return openOdbcBackend(connection, error);
+        if (!connection.isEmpty()) {
+            auto own = openOdbcBackend(connection, error);
+            if (own) own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+            return own;
+        }
     }
     backend->restrictTo(kind);
     return backend;

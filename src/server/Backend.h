@@ -4,6 +4,7 @@
 
 #include "db/ResultTable.h"
 #include "engine/Authorizer.h"
+#include "engine/Engine.h"
 
 #include <QString>
 #include <memory>
@@ -25,6 +26,8 @@ class Backend {
     // on SQL Server the session uses a connection of the kind's database role instead
     // (openBackend), so this does nothing there.
     virtual void restrictTo(engine::UserKind) {}
+    // Bounds the rows of one batch's reply (ServerConfig's max_reply_rows and max_reply_bytes).
+    virtual void setReplyLimits(engine::ReplyLimits limits) = 0;
 };
 
 // A backend over an engine that is already open.

@@ -26,10 +26,11 @@ BatchPool::~BatchPool() {
         worker->thread->wait();
 }
 
-void BatchPool::submit(std::function<void()> job) {
+bool BatchPool::submit(std::function<void()> job) {
     QMutexLocker lock(&m_mutex);
     m_queue.push_back(std::move(job));
     if (m_idle > 0) m_jobReady.wakeOne();
+    return m_queue.size() > size_t(m_idle);
 }
 
 int BatchPool::threadCount() const {

@@ -33,8 +33,9 @@ class BatchPool {
     BatchPool(const BatchPool&) = delete;
     BatchPool& operator=(const BatchPool&) = delete;
 
-    // Thread-safe. Jobs run in submission order (first in, first out).
-    void submit(std::function<void()> job);
+    // Thread-safe. Jobs run in submission order (first in, first out). True when the job has to
+    // wait for a thread (every thread is busy or other jobs wait before it).
+    bool submit(std::function<void()> job);
     int threadCount() const;
 
   private:

@@ -92,8 +92,11 @@ class OdbcBackend : public Backend {
         return true;
     }
 
+    void setReplyLimits(engine::ReplyLimits limits) override { m_limits = limits; }
+
     TBatchReply execute(const QString& batch) override {
         TBatchReply reply;
+        m_replyRows = m_replyBytes = 0;
         SQLHSTMT stmt = nullptr;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt))) {
             reply.error = diagnostics(SQL_HANDLE_DBC, m_dbc);
@@ -138,6 +141,13 @@ class OdbcBackend : public Backend {
             QVariantList row;
             for (SQLUSMALLINT c = 1; c <= columns; ++c)
                 row << value(stmt, c, table.fieldTypes[c - 1]);
+            ++m_replyRows;
+            m_replyBytes += engine::ReplyLimits::rowBytes(row);
+            if (const QString past = m_limits.exceeded(m_replyRows, m_replyBytes); !past.isEmpty()) {
+                reply->error = past; // the rest of the batch is cancelled with the statement
+                SQLCancel(stmt);
+                return false;
+            }
             table.rows << row;
         }
         if (rc == SQL_ERROR) {
@@ -178,6 +188,8 @@ class OdbcBackend : public Backend {
 
     SQLHENV m_env = nullptr;
     SQLHDBC m_dbc = nullptr;
+    engine::ReplyLimits m_limits;
+    qint64 m_replyRows = 0, m_replyBytes = 0;
 };
 
 } // namespace

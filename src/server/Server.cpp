@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <unistd.h>
 
 namespace dudodu::server {
 
@@ -45,19 +46,20 @@ bool loadIdentity(const ServerConfig& config, QSslConfiguration* ssl, QString* e
     return true;
 }
 
+// The address a connection counts under: an IPv4 client on a dual-stack listener is its IPv4 address.
+QHostAddress addressKey(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4) : address;
+}
+
 } // namespace
 
 Server::Server(ServerConfig config, ServerLog& log, QObject* parent)
-    : QObject(parent), m_config(std::move(config)), m_log(log), m_listener(this) {
-    // Queued: the listener finishes its own work on a socket before the socket moves to its thread.
-    connect(&m_listener, &QSslServer::pendingConnectionAvailable, this, &Server::acceptPending,
-            Qt::QueuedConnection);
-    connect(
-        &m_listener, &QSslServer::errorOccurred, this,
-        [this](QSslSocket* socket, QAbstractSocket::SocketError) {
-            m_log.write(
-                QStringLiteral("error addr=%1 before login: %2").arg(peer(socket), socket->errorString()));
-        });
+    : QObject(parent), m_config(std::move(config)), m_log(log), m_listener(this), m_handshakeSweep(this) {
+    // Handshakes run out by a sweep of them all: no timer per connection to move between threads.
+    m_handshakeSweep.setInterval(qBound(50, m_config.handshakeTimeoutMs / 4, 1000));
+    connect(&m_handshakeSweep, &QTimer::timeout, this, &Server::expireHandshakes);
 }
 
 Server::~Server() {
@@ -80,8 +82,7 @@ bool Server::start(QString* error) {
         *error = store->openError();
         return false;
     }
-    m_listener.setSslConfiguration(ssl);
-    m_listener.setHandshakeTimeout(m_config.loginTimeoutMs);
+    m_ssl = ssl;
     if (!m_listener.listen(m_config.listen, m_config.port)) {
         *error = QStringLiteral("Cannot listen on %1:%2: %3")
                      .arg(m_config.listen.toString())
@@ -97,8 +98,15 @@ bool Server::start(QString* error) {
         io->thread.setObjectName(QStringLiteral("session-io-%1").arg(i + 1));
         io->host = std::make_unique<SessionHost>();
         io->host->moveToThread(&io->thread);
-        connect(io->host.get(), &SessionHost::sessionGone, this,
-                [this, raw = io.get(), generation = m_generation] { sessionGone(raw, generation); });
+        connect(io->host.get(), &SessionHost::sessionLoggedIn, this,
+                [this, raw = io.get(), generation = m_generation](const QHostAddress& address) {
+                    sessionLoggedIn(raw, generation, address);
+                });
+        connect(
+            io->host.get(), &SessionHost::sessionGone, this,
+            [this, raw = io.get(), generation = m_generation](bool loggedIn, const QHostAddress& address) {
+                sessionGone(raw, generation, loggedIn, address);
+            });
         io->thread.start();
         m_io.push_back(std::move(io));
     }
@@ -111,6 +119,13 @@ void Server::stop() {
         m_listener.close();
         m_log.write(QStringLiteral("stopped"));
     }
+    for (QSslSocket* socket : m_handshakes.keys()) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    m_handshakes.clear();
+    m_handshakeSweep.stop();
     // Sessions end first (each tells its client), then the batches already submitted run to their
     // end, then the I/O threads go.
     for (auto& io : m_io)
@@ -122,47 +137,123 @@ void Server::stop() {
     }
     m_io.clear();
     ++m_generation;
+    m_pendingByAddress.clear();
+    m_pendingLogins = 0;
     if (m_sessionCount != 0) {
         m_sessionCount = 0;
         emit sessionCountChanged(0);
     }
 }
 
-void Server::acceptPending() {
-    while (m_listener.hasPendingConnections()) {
-        auto* socket = qobject_cast<QSslSocket*>(m_listener.nextPendingConnection());
-        if (!socket) continue;
-        QObject::disconnect(socket, nullptr, &m_listener, nullptr);
-        socket->setParent(nullptr);
-        std::unique_ptr<QSslSocket> owned(socket);
-        if (m_sessionCount >= m_config.maxSessions || m_io.empty()) {
-            m_log.write(QStringLiteral("error addr=%1 refused: %2 sessions open")
-                            .arg(peer(socket))
-                            .arg(m_sessionCount));
-            owned->abort();
-            continue;
-        }
-        IoThread* io = std::min_element(m_io.begin(), m_io.end(), [](const auto& a, const auto& b) {
-                           return a->sessions < b->sessions;
-                       })->get();
-        owned->moveToThread(&io->thread);
-        ++io->sessions;
-        ++m_sessionCount;
-        // The host takes the socket over in its own thread (queued calls to it keep their order,
-        // so stop() still finds the session there).
-        QMetaObject::invokeMethod(
-            io->host.get(),
-            [host = io->host.get(), socket = owned.release(),
-             context = SessionContext{&m_config, &m_throttle, &m_log, m_pool.get()}] {
-                host->adopt(socket, context);
-            },
-            Qt::QueuedConnection);
-        emit sessionCountChanged(m_sessionCount);
+void Server::incoming(qintptr descriptor) {
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        m_log.write(QStringLiteral("error accepting a connection: %1").arg(socket->errorString()));
+        delete socket;
+        ::close(int(descriptor));
+        return;
     }
+    const QHostAddress address = addressKey(socket->peerAddress());
+    int& fromAddress = m_pendingByAddress[address];
+    QString refusal;
+    if (m_pendingLogins >= m_config.maxPendingLogins)
+        refusal = QStringLiteral("%1 connections waiting to log in").arg(m_pendingLogins);
+    else if (fromAddress >= m_config.maxPendingPerAddress)
+        refusal = QStringLiteral("%1 connections from this address waiting to log in").arg(fromAddress);
+    if (!refusal.isEmpty()) {
+        if (fromAddress == 0) m_pendingByAddress.remove(address);
+        m_log.writeLimited(QStringLiteral("error addr=%1 refused: %2").arg(peer(socket), refusal));
+        socket->abort();
+        delete socket;
+        return;
+    }
+    ++fromAddress;
+    ++m_pendingLogins;
+    socket->setSslConfiguration(m_ssl);
+    m_handshakes.insert(socket, QDeadlineTimer(m_config.handshakeTimeoutMs));
+    if (!m_handshakeSweep.isActive()) m_handshakeSweep.start();
+    connect(socket, &QSslSocket::encrypted, this, [this, socket] { handshakeEnded(socket, {}); });
+    connect(socket, &QSslSocket::errorOccurred, this,
+            [this, socket](QAbstractSocket::SocketError) { handshakeEnded(socket, socket->errorString()); });
+    connect(socket, &QSslSocket::disconnected, this, [this, socket] {
+        handshakeEnded(socket, QStringLiteral("client disconnected in the handshake"));
+    });
+    socket->startServerEncryption();
 }
 
-void Server::sessionGone(IoThread* io, quint64 generation) {
+void Server::handshakeEnded(QSslSocket* socket, const QString& failure) {
+    if (!m_handshakes.remove(socket)) return; // ended already (a failure reports more than once)
+    if (m_handshakes.isEmpty()) m_handshakeSweep.stop();
+    socket->disconnect(this);
+    if (failure.isEmpty()) {
+        // Queued: the socket finishes its own work on the handshake before it moves to its thread.
+        QMetaObject::invokeMethod(
+            this,
+            [this, socket, generation = m_generation] {
+                if (generation == m_generation)
+                    adopt(socket);
+                else
+                    delete socket;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_log.writeLimited(QStringLiteral("error addr=%1 before login: %2").arg(peer(socket), failure));
+    releasePending(addressKey(socket->peerAddress()));
+    socket->abort();
+    socket->deleteLater();
+}
+
+void Server::expireHandshakes() {
+    QList<QSslSocket*> expired;
+    for (auto it = m_handshakes.cbegin(); it != m_handshakes.cend(); ++it)
+        if (it.value().hasExpired()) expired << it.key();
+    for (QSslSocket* socket : expired)
+        handshakeEnded(socket, QStringLiteral("no TLS handshake in time"));
+}
+
+void Server::releasePending(const QHostAddress& address) {
+    m_pendingLogins = qMax(0, m_pendingLogins - 1);
+    const auto it = m_pendingByAddress.find(address);
+    if (it != m_pendingByAddress.end() && --it.value() <= 0) m_pendingByAddress.erase(it);
+}
+
+void Server::adopt(QSslSocket* socket) {
+    socket->setParent(nullptr);
+    std::unique_ptr<QSslSocket> owned(socket);
+    if (m_sessionCount >= m_config.maxSessions || m_io.empty()) {
+        m_log.write(
+            QStringLiteral("error addr=%1 refused: %2 sessions open").arg(peer(socket)).arg(m_sessionCount));
+        releasePending(addressKey(socket->peerAddress()));
+        owned->abort();
+        return;
+    }
+    IoThread* io = std::min_element(m_io.begin(), m_io.end(), [](const auto& a, const auto& b) {
+                       return a->sessions < b->sessions;
+                   })->get();
+    owned->moveToThread(&io->thread);
+    ++io->sessions;
+    ++m_sessionCount;
+    // The host takes the socket over in its own thread (queued calls to it keep their order,
+    // so stop() still finds the session there).
+    QMetaObject::invokeMethod(
+        io->host.get(),
+        [host = io->host.get(), socket = owned.release(),
+         context = SessionContext{&m_config, &m_throttle, &m_log, m_pool.get()}] {
+            host->adopt(socket, context);
+        },
+        Qt::QueuedConnection);
+    emit sessionCountChanged(m_sessionCount);
+}
+
+void Server::sessionLoggedIn(IoThread*, quint64 generation, const QHostAddress& address) {
     if (generation != m_generation) return;
+    releasePending(addressKey(address));
+}
+
+void Server::sessionGone(IoThread* io, quint64 generation, bool loggedIn, const QHostAddress& address) {
+    if (generation != m_generation) return;
+    if (!loggedIn) releasePending(addressKey(address));
     --io->sessions;
     --m_sessionCount;
     emit sessionCountChanged(m_sessionCount);

@@ -1,15 +1,24 @@
 // dudodu-server's listener: accepts TLS 1.2+ connections and spreads their sessions over a few I/O
-// threads; logins and batches run on one BatchPool of about as many threads as cores.
+// threads; logins and batches run on one BatchPool of about as many threads as cores. Connections
+// that have not logged in yet (in their handshake or before their login) have a limit of their own
+// and one per address, so that they can neither fill the server nor stop it from accepting.
 #pragma once
 
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QHostAddress>
 #include <QObject>
-#include <QSslServer>
+#include <QSslConfiguration>
+#include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <vector>
+
+class QSslSocket;
 
 namespace dudodu::server {
 
@@ -29,6 +38,8 @@ class Server : public QObject {
     void stop();
     quint16 port() const { return m_listener.serverPort(); }
     int sessionCount() const { return m_sessionCount; }
+    // Connections in their handshake or not logged in yet.
+    int pendingLoginCount() const { return m_pendingLogins; }
     LoginThrottle& throttle() { return m_throttle; }
 
   signals:
@@ -41,13 +52,36 @@ class Server : public QObject {
         int sessions = 0;
     };
 
-    void acceptPending();
-    void sessionGone(IoThread* io, quint64 generation);
+    // Accepts TCP connections; the TLS handshake is the server's own business (Server::incoming),
+    // so that a connection failing or dropping in it cannot hold up the ones after it.
+    class Listener : public QTcpServer {
+      public:
+        explicit Listener(Server* server) : QTcpServer(server), m_server(server) {}
+
+      protected:
+        void incomingConnection(qintptr descriptor) override { m_server->incoming(descriptor); }
+
+      private:
+        Server* m_server;
+    };
+
+    void incoming(qintptr descriptor);
+    void handshakeEnded(QSslSocket* socket, const QString& failure);
+    void expireHandshakes();
+    void adopt(QSslSocket* socket);
+    void releasePending(const QHostAddress& address);
+    void sessionLoggedIn(IoThread* io, quint64 generation, const QHostAddress& address);
+    void sessionGone(IoThread* io, quint64 generation, bool loggedIn, const QHostAddress& address);
 
     ServerConfig m_config;
     ServerLog& m_log;
     LoginThrottle m_throttle;
-    QSslServer m_listener; // a child, so that it follows the server into another thread
+    Listener m_listener; // a child, so that it follows the server into another thread
+    QSslConfiguration m_ssl;
+    QHash<QSslSocket*, QDeadlineTimer> m_handshakes; // sockets in their handshake (children)
+    QTimer m_handshakeSweep;
+    QHash<QHostAddress, int> m_pendingByAddress; // connections not logged in, per address
+    int m_pendingLogins = 0;
     std::unique_ptr<BatchPool> m_pool;
     std::vector<std::unique_ptr<IoThread>> m_io;
     int m_sessionCount = 0;

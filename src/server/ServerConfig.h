@@ -9,7 +9,12 @@
 //   idle_timeout_s=900        a session without a complete request for this long is closed
 //   login_timeout_s=15        a connection that has not logged in by then is closed
 //   compress_threshold=8192   replies larger than this are compressed
-//   max_sessions=200
+//   max_reply_rows=1000000    rows one batch may return (all its result sets); beyond, it fails
+//   max_reply_bytes=268435456 about the memory those rows may take; beyond, the batch fails
+//   max_sessions=200          sessions open at once (a connection beyond them is refused)
+//   handshake_timeout_s=5     a connection that has not finished its TLS handshake by then is closed
+//   max_pending_logins=128    connections in their handshake or not logged in yet, from anywhere
+//   max_pending_per_address=64  the same, from one address
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
@@ -43,6 +48,11 @@ struct ServerConfig {
     int loginTimeoutMs = 15 * 1000;
     qsizetype compressThreshold = 8 * 1024;
     int maxSessions = 200;
+    qint64 maxReplyRows = 1000 * 1000;
+    qint64 maxReplyBytes = 256 * 1024 * 1024;
+    int handshakeTimeoutMs = 5 * 1000;
+    int maxPendingLogins = 128;
+    int maxPendingPerAddress = 64;
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;

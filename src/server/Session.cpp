@@ -154,8 +154,8 @@ void Session::replyDone(const QByteArray& frame) {
 }
 
 void Session::login(const protocol::LoginRequest& request) {
-    runInPool([context = m_context, request, peer = m_socket->peerAddress().toString(),
-               address = m_address]() -> SessionHost::Done {
+    const bool queued = runInPool([context = m_context, request, peer = m_socket->peerAddress().toString(),
+                                   address = m_address]() -> SessionHost::Done {
         LoginOutcome out;
         const QString account = request.account.trimmed();
         const QString logged = logName(account);
@@ -213,6 +213,9 @@ void Session::login(const protocol::LoginRequest& request) {
         }
         return [out = std::move(out)](Session& session) mutable { session.loginDone(out); };
     });
+    // Many logins at once wait for the pool (and for a hashing slot): the client is told, so that the
+    // wait does not count against its patience. The verdict follows in any case.
+    if (queued) send(protocol::LoginQueued{});
 }
 
 void Session::loginDone(LoginOutcome& outcome) {
@@ -232,10 +235,11 @@ void Session::loginDone(LoginOutcome& outcome) {
     serveBuffer();
 }
 
-void Session::runInPool(std::function<SessionHost::Done()> job) {
+bool Session::runInPool(std::function<SessionHost::Done()> job) {
     m_busy = true;
     m_timeout.stop(); // a queued or running job is not idleness
-    m_context.pool->submit([host = m_host, id = m_id, job = std::move(job)] { host->post(id, job()); });
+    return m_context.pool->submit(
+        [host = m_host, id = m_id, job = std::move(job)] { host->post(id, job()); });
 }
 
 void Session::send(const protocol::Message& message) {
@@ -300,21 +304,28 @@ void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
     });
     Session* started = session.get();
     m_sessions.emplace(id, std::move(session));
+    m_peers.emplace(id, Peer{socket->peerAddress(), false});
     started->start();
 }
 
 void SessionHost::closeAll() {
     m_accountCheck->stop(); // on its own thread, before the host leaves it
     auto sessions = std::move(m_sessions);
+    auto peers = std::move(m_peers);
     m_sessions.clear();
+    m_peers.clear();
     for (auto& entry : sessions) {
         entry.second.reset();
-        emit sessionGone();
+        const Peer& peer = peers[entry.first];
+        emit sessionGone(peer.loggedIn, peer.address);
     }
 }
 
 void SessionHost::remove(quint64 id) {
-    if (m_sessions.erase(id) > 0) emit sessionGone();
+    if (m_sessions.erase(id) == 0) return;
+    const Peer peer = m_peers[id];
+    m_peers.erase(id);
+    emit sessionGone(peer.loggedIn, peer.address);
 }
 
 void SessionHost::post(quint64 session, Done done) {
@@ -336,7 +347,15 @@ void SessionHost::deliver() {
     }
     for (auto& [id, done] : results) {
         const auto found = m_sessions.find(id);
-        if (found != m_sessions.end()) done(*found->second);
+        if (found == m_sessions.end()) continue;
+        done(*found->second);
+        // A login finishes in a job's result: from then on the session no longer counts among
+        // the connections waiting to log in.
+        Peer& peer = m_peers[id];
+        if (!peer.loggedIn && found->second->loggedIn()) {
+            peer.loggedIn = true;
+            emit sessionLoggedIn(peer.address);
+        }
     }
 }
 

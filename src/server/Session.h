@@ -7,6 +7,7 @@
 #include "db/Protocol.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +52,7 @@ class Session : public QObject {
     ~Session() override;
 
     void start();
+    bool loggedIn() const { return m_backend != nullptr; }
     // Ends a logged-in session whose account was disabled or got a new password since its login.
     void checkCredential(engine::AccountStore& store);
 
@@ -71,7 +73,8 @@ class Session : public QObject {
     void send(const protocol::Message& message);
     void sendFrame(const QByteArray& frame);
     // Runs job on the pool; done then runs on this session's thread, unless the session is gone.
-    void runInPool(std::function<std::function<void(Session&)>()> job);
+    // True when the job has to wait for a thread of the pool.
+    bool runInPool(std::function<std::function<void(Session&)>()> job);
     // Ends the session once: logs why, tells the peer (when it should know) and disconnects.
     void end(const QString& reason, bool tellPeer, bool isError);
     QString who() const;
@@ -113,15 +116,23 @@ class SessionHost : public QObject {
     void post(quint64 session, Done done);
 
   signals:
-    // A session has ended and is gone.
-    void sessionGone();
+    // A session from address has logged in.
+    void sessionLoggedIn(const QHostAddress& address);
+    // A session has ended and is gone; loggedIn tells whether it had logged in.
+    void sessionGone(bool loggedIn, const QHostAddress& address);
 
   private:
+    struct Peer {
+        QHostAddress address;
+        bool loggedIn = false;
+    };
+
     void deliver();
     void remove(quint64 id);
     void checkAccounts();
 
     std::unordered_map<quint64, std::unique_ptr<Session>> m_sessions;
+    std::unordered_map<quint64, Peer> m_peers; // the same keys as m_sessions
     quint64 m_nextId = 1;
     QMutex m_mutex;
     std::vector<std::pair<quint64, Done>> m_mailbox;

@@ -24,6 +24,8 @@ class TFakeConnection : public TConnection {
 
     Login login = Login::AcceptAtOnce;
     int laterMs = 30;
+    // Say at once that the login waits for its turn, as a busy server does.
+    bool announceQueue = false;
     // Reply to each batch; by default one empty row set.
     std::function<TBatchReply(const QString&)> reply = [](const QString&) {
         TBatchReply result;
@@ -34,6 +36,7 @@ class TFakeConnection : public TConnection {
     int closes = 0;
 
     void open(const QString&, const QString&) override {
+        if (announceQueue) QTimer::singleShot(0, this, [this] { emit loginQueued(); });
         switch (login) {
         case Login::AcceptAtOnce:
             accept();

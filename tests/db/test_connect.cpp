@@ -54,5 +54,20 @@ TEST(ConnectSessionTest, ASecondConnectClosesTheFirstSession) {
     EXPECT_FALSE(dm.FLoginVerified);
 }
 
+TEST(ConnectSessionTest, AQueuedLoginIsWaitedForBeyondTheUsualWait) {
+    // A verdict that comes after the usual wait: only a server that said it queued the login is
+    // waited for.
+    for (const bool queued : {false, true}) {
+        auto owned = std::make_unique<test::TFakeConnection>();
+        test::TFakeConnection& connection = *owned;
+        connection.login = Login::AcceptLater;
+        connection.laterMs = TDM::kConnectWaitMs + 700;
+        connection.announceQueue = queued;
+        TDM dm(std::move(owned));
+        EXPECT_EQ(dm.Connect(QStringLiteral("a"), QStringLiteral("b")), queued);
+        EXPECT_EQ(connection.isActive(), queued);
+    }
+}
+
 } // namespace
 } // namespace dudodu

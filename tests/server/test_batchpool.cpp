@@ -56,6 +56,27 @@ TEST(BatchPoolTest, AStuckJobDoesNotHoldUpTheOthers) {
     })) << pool.threadCount();
 }
 
+TEST(BatchPoolTest, SubmitTellsWhetherTheJobHasToWait) {
+    BatchPool pool(1);
+    // The worker starts idle: the first job need not wait.
+    ASSERT_TRUE(eventually([&] {
+        QSemaphore ran;
+        const bool waits = pool.submit([&] { ran.release(); });
+        ran.acquire();
+        return !waits;
+    }));
+    QSemaphore release;
+    QSemaphore started;
+    pool.submit([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+    // The only thread is busy: the next job waits (until the pool makes up for the stuck one).
+    EXPECT_TRUE(pool.submit([] {}));
+    release.release();
+}
+
 TEST(BatchPoolTest, EndingThePoolRunsWhatWasSubmitted) {
     std::atomic<int> done = 0;
     {

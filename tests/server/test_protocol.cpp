@@ -43,7 +43,8 @@ TEST(ProtocolTest, EveryMessageSurvivesARoundTrip) {
                                      sampleReply(3),
                                      sampleReply(5000), // compressed
                                      TBatchReply{{}, QStringLiteral("伺服器錯誤"), 0},
-                                     Closing{QStringLiteral("idle timeout")}};
+                                     Closing{QStringLiteral("idle timeout")},
+                                     LoginQueued{}};
     for (const Message& message : messages) {
         SCOPED_TRACE(messageName(message).toStdString());
         const QByteArray frame = encodeFrame(message);

@@ -1,0 +1,157 @@
+// Hostile batches: nesting that would run translation or execution out of stack, expressions that
+// would grow without end, results too large to hold; each refused with a message naming the limit,
+// while what the client sends still runs.
+#include "engine/Engine.h"
+#include "engine/Tokenizer.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dudodu::engine;
+
+namespace {
+
+QString repeated(const char* piece, int n) {
+    return QString::fromUtf8(piece).repeated(n);
+}
+
+// Parentheses around a value: select (((1))) as x.
+QString parens(int n) {
+    return QStringLiteral("select %1 1 %2 as x").arg(repeated("(", n), repeated(")", n));
+}
+// Scalar subqueries: select (select (select 1)) as x.
+QString subqueries(int n) {
+    return QStringLiteral("select %1 1 %2 as x").arg(repeated("(select ", n), repeated(")", n));
+}
+// Blocks: begin begin ... select 1 ... end end.
+QString blocks(int n) {
+    return repeated("begin ", n) + QStringLiteral("select 1 as x ") + repeated("end ", n);
+}
+// Ifs: if 1=1 if 1=1 ... select 1.
+QString ifs(int n) {
+    return repeated("if 1=1 ", n) + QStringLiteral("select 1 as x");
+}
+// Prefix operators: select - - - 1 / select 1 where not not not 1=1.
+QString minuses(int n) {
+    return QStringLiteral("select %1 1 as x").arg(repeated("- ", n));
+}
+QString nots(int n) {
+    return QStringLiteral("select 1 as x where %1 1=1").arg(repeated("not ", n));
+}
+
+class Nesting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QString error;
+        m_engine = Engine::create(m_dir.path(), &error);
+        ASSERT_TRUE(m_engine) << error.toStdString();
+    }
+    QTemporaryDir m_dir;
+    std::unique_ptr<Engine> m_engine;
+};
+
+struct Shape {
+    const char* name;
+    QString (*make)(int);
+    int runs; // a depth that translates and runs (SQLite's own parser has a lower limit for some)
+};
+
+const Shape kShapes[] = {
+    {"parentheses", parens, 20}, {"subqueries", subqueries, 8}, {"blocks", blocks, 100},
+    {"ifs", ifs, 100},           {"minus signs", minuses, 20},  {"nots", nots, 20},
+};
+
+TEST_F(Nesting, ModerateNestingRuns) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        const BatchResult r = m_engine->execute(s.make(s.runs));
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        ASSERT_EQ(r.results.size(), 1);
+        EXPECT_EQ(r.results[0].rows.value(0).value(0).toLongLong(), 1);
+    }
+    const BatchResult derived =
+        m_engine->execute("select * from (select * from (select * from (select 7 as v) a) b) c");
+    ASSERT_TRUE(derived.ok()) << derived.error.toStdString();
+    EXPECT_EQ(derived.results.value(0).rows.value(0).value(0).toLongLong(), 7);
+}
+
+// The sizes of the probes that used to take the process down, and one level beyond the limit.
+TEST_F(Nesting, HostileNestingIsRefusedAndTheEngineGoesOn) {
+    for (const Shape& s : kShapes) {
+        for (const int depth : {kMaxNesting + 1, 3000, 20000}) {
+            SCOPED_TRACE(std::string(s.name) + " " + std::to_string(depth));
+            const BatchResult r = m_engine->execute(s.make(depth));
+            EXPECT_FALSE(r.ok());
+            EXPECT_TRUE(r.error.contains(QStringLiteral("levels deep"))) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(QString::number(kMaxNesting))) << r.error.toStdString();
+        }
+    }
+    QString deepFrom = QStringLiteral("select * from ") + repeated("(select * from ", 5000) +
+                       QStringLiteral("(select 1 as v) t") + repeated(") t", 5000);
+    const BatchResult derived = m_engine->execute(deepFrom);
+    EXPECT_FALSE(derived.ok());
+    EXPECT_TRUE(derived.error.contains(QStringLiteral("levels deep"))) << derived.error.toStdString();
+    const BatchResult after = m_engine->execute("select 41 + 1 as x");
+    ASSERT_TRUE(after.ok()) << after.error.toStdString();
+    EXPECT_EQ(after.results.value(0).rows.value(0).value(0).toLongLong(), 42);
+}
+
+// a ^ b names each operand twice in SQLite's terms: a chain of them must not double the text per
+// operand until memory runs out.
+TEST_F(Nesting, XorChainIsRefusedBeforeItGrows) {
+    const BatchResult small = m_engine->execute("select 5 ^ 3 ^ 1 as x");
+    ASSERT_TRUE(small.ok()) << small.error.toStdString();
+    EXPECT_EQ(small.results.value(0).rows.value(0).value(0).toLongLong(), 7);
+    const BatchResult chain = m_engine->execute(QStringLiteral("select 1") + repeated(" ^ 1", 60) + " as x");
+    EXPECT_FALSE(chain.ok());
+    EXPECT_TRUE(chain.error.contains(QStringLiteral("characters"))) << chain.error.toStdString();
+}
+
+// A cross join of a few rows with itself grows fast: the reply stops at its limit, with the rows
+// of the statement that crossed it dropped, and the rest of the batch does not run.
+TEST_F(Nesting, ReplyStopsAtItsLimits) {
+    const QString digits = QStringLiteral(
+        "(select 0 as d union all select 1 union all select 2 union all select 3 union all select 4 "
+        "union all select 5 union all select 6 union all select 7 union all select 8 union all select 9)");
+    const QString thousand =
+        QStringLiteral("select a.d + 10 * b.d + 100 * c.d as n, 'some text' as t from %1 a "
+                       "cross join %1 b cross join %1 c")
+            .arg(digits);
+    struct Case {
+        const char* name;
+        ReplyLimits limits;
+        bool ok;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"no limits", {}, true, ""},
+        {"rows enough", {2002, 0}, true, ""},
+        {"too many rows", {1500, 0}, false, "max_reply_rows"},
+        {"too many bytes", {0, 50 * 1000}, false, "max_reply_bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_engine->setReplyLimits(c.limits);
+        const BatchResult r = m_engine->execute(QStringLiteral("select 1 as first\n") + thousand + u'\n' +
+                                                thousand + QStringLiteral("\nselect 2 as last"));
+        EXPECT_EQ(r.ok(), c.ok) << r.error.toStdString();
+        if (c.ok) {
+            ASSERT_EQ(r.results.size(), 4);
+            EXPECT_EQ(r.results[1].rows.size(), 1000);
+        } else {
+            EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.names))) << r.error.toStdString();
+            ASSERT_LE(r.results.size(), 2) << "the batch went on past the limit";
+            EXPECT_EQ(r.results.value(0).columns.value(0), QStringLiteral("first"));
+        }
+    }
+    m_engine->setReplyLimits({});
+}
+
+// Unbalanced closing parentheses do not lower the count: ")))(((" still counts every opening one.
+TEST(Tokenizer, CountsOpenParenthesesOnly) {
+    EXPECT_TRUE(tokenize(repeated(")", 500) + repeated("(", kMaxNesting)).error.isEmpty());
+    EXPECT_FALSE(tokenize(repeated(")", 500) + repeated("(", kMaxNesting + 1)).error.isEmpty());
+    EXPECT_TRUE(tokenize(repeated("(1)", 5000)).error.isEmpty()); // many, but side by side
+}
+
+} // namespace
