@@ -82,7 +82,10 @@ TEST(BadInputTest, BadFramesEndOnlyTheirSession) {
 
 // A connection that never finishes its TLS handshake or never logs in is dropped.
 TEST(BadInputTest, SilentConnectionsAreDropped) {
-    TestServer server([](server::ServerConfig& c) { c.loginTimeoutMs = 300; });
+    TestServer server([](server::ServerConfig& c) {
+        c.loginTimeoutMs = 300;
+        c.handshakeTimeoutMs = 300;
+    });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     QTcpSocket plain;
     plain.connectToHost(QHostAddress::LocalHost, server.port);
