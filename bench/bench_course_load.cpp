@@ -10,6 +10,7 @@
 // connection and through dudodu-server over loopback TLS (the server a child process).
 // Uses the demo database in $DUDODU_BENCH_DB (copied, never changed), or creates one at scale 1.
 #include "BenchDemo.h"
+#include "BenchLogin.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
@@ -160,14 +161,7 @@ Figures measure(std::unique_ptr<TConnection> connection, const Department& d, in
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
     TfrmLOGIN login(dm, main);
-    main.ShowLogin = [&login] {
-        login.show();
-        login.edUSERNAME->setText(QStringLiteral("office"));
-        login.edPASSWORD->setText(QStringLiteral("demo1234"));
-        login.bbLOGINClick();
-        login.hide();
-        return login.result() == TfrmLOGIN::mrYes;
-    };
+    bench::LogInAsOfficeOnConnect(main, login);
     main.resize(1280, 800);
     main.show();
     main.btCONNECTClick(); // the first press connects and reads the design year

@@ -8,6 +8,7 @@
 // (median, fastest, slowest). Uses the demo database in $DUDODU_BENCH_DB (only read), or creates one
 // at scale 1.
 #include "BenchDemo.h"
+#include "BenchLogin.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
 #include "db/DataModule.h"
@@ -111,14 +112,7 @@ int main(int argc, char** argv) {
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
     TfrmLOGIN login(dm, main);
-    main.ShowLogin = [&login] {
-        login.show();
-        login.edUSERNAME->setText(QStringLiteral("office"));
-        login.edPASSWORD->setText(QStringLiteral("demo1234"));
-        login.bbLOGINClick();
-        login.hide();
-        return login.result() == TfrmLOGIN::mrYes;
-    };
+    bench::LogInAsOfficeOnConnect(main, login);
     main.btCONNECTClick();
     if (!dm.DBCON().isActive()) qFatal("office login refused");
     dialogs->clear(); // the connect phase's notice

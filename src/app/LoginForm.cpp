@@ -7,6 +7,7 @@
 #include "db/DataModule.h"
 #include "db/SqlText.h"
 #include "forms/main/KursplanForm.h"
+#include "model/LoginRoles.h"
 #include "model/LoginSql.h"
 
 #include <QComboBox>
@@ -26,12 +27,6 @@ const QString kErrorCaption = QStringLiteral("錯誤");
 const QString kMailDomain = QStringLiteral("@dudodu.edu.tw");
 const QString kDeveloper = QStringLiteral("系統開發：電子計算機中心");
 
-const QString kCurriculumOffice = QStringLiteral("課務組");
-const QString kProgrammer = QStringLiteral("程式設計員");
-const QString kSystemUser = QStringLiteral("課務系統使用人員");
-const QString kNoProgramRight = QStringLiteral("無使用開課程式之權限。");
-const QString kNoRight = QStringLiteral("無權限，請再試一次！");
-
 QLabel* panelLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = Named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignCenter);
@@ -49,7 +44,8 @@ QString ConnectFailureText(const TDM& dm) {
         if (dm.ConnectError() == TConnection::accountRefusedText())
             return QStringLiteral("帳號或密碼有誤，請再試一次！！");
         // A server that applies the login's own rules refuses with the login's own words.
-        if (dm.ConnectError() == kNoRight || dm.ConnectError() == kNoProgramRight) return dm.ConnectError();
+        if (dm.ConnectError() == login::NoRightText() || dm.ConnectError() == login::NoProgramRightText())
+            return dm.ConnectError();
         return QStringLiteral("伺服器拒絕登入。") + detail;
     case TConnectionFailure::Unreachable:
         return QStringLiteral("無法連線到伺服器 %1，請確認網路連線正常、伺服器已啟動。").arg(address) +
@@ -240,8 +236,9 @@ void TfrmLOGIN::bbLOGINClick() {
     roles.close();
     m_main.LoginStateRef().FIsCurriculumOffice = false;
 
-    if (role == kCurriculumOffice || role == kProgrammer || role == kSystemUser) {
-        m_main.LoginStateRef().FIsCurriculumOffice = role != kSystemUser;
+    if (role == login::CurriculumOfficeRole() || role == login::ProgrammerRole() ||
+        role == login::SystemUserRole()) {
+        m_main.LoginStateRef().FIsCurriculumOffice = role != login::SystemUserRole();
         m_main.LoginStateRef().FLoginUserId = account;
         if (m_main.LoginStateRef().FIsCurriculumOffice)
             loginCurriculumOffice();
@@ -267,7 +264,7 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
     TQueryDataSet& grants = OpenQuery(m_dm, GrantedDepYearsSql(year, ident));
     if (grants.recordCount() == 0) {
         grants.close();
-        MsgBox(kNoProgramRight, kErrorCaption);
+        MsgBox(login::NoProgramRightText(), kErrorCaption);
         m_dm.DBCON().close();
         done(mrNo);
         return;
@@ -298,7 +295,7 @@ void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
     const bool exists = department.recordCount() > 0;
     department.close();
     if (!exists) {
-        MsgBox(kNoRight, kErrorCaption);
+        MsgBox(login::NoRightText(), kErrorCaption);
         m_dm.DBCON().close();
         done(mrNo);
         return;

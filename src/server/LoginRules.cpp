@@ -1,5 +1,6 @@
 #include "server/LoginRules.h"
 
+#include "model/LoginRoles.h"
 #include "model/LoginSql.h"
 #include "server/Backend.h"
 
@@ -8,12 +9,6 @@
 namespace dudodu::server {
 
 namespace {
-
-const QString kCurriculumOffice = QStringLiteral("課務組");
-const QString kProgrammer = QStringLiteral("程式設計員");
-const QString kSystemUser = QStringLiteral("課務系統使用人員");
-const QString kNoProgramRight = QStringLiteral("無使用開課程式之權限。");
-const QString kNoRight = QStringLiteral("無權限，請再試一次！");
 
 // Runs one statement; its first row set (empty when it returned none), or nothing with the error
 // noted.
@@ -45,12 +40,12 @@ LoginDecision decideLogin(Backend& backend, const QString& account) {
     if (!roles) return d;
     const QString role = firstValue(*roles, QStringLiteral("role_name")).toString();
 
-    if (role == kCurriculumOffice || role == kProgrammer) {
+    if (role == login::CurriculumOfficeRole() || role == login::ProgrammerRole()) {
         d.allowed = true;
         d.kind = engine::UserKind::CurriculumOffice;
         return d;
     }
-    if (role == kSystemUser) {
+    if (role == login::SystemUserRole()) {
         d.kind = engine::UserKind::SystemUser;
         const std::optional<TResultTable> year =
             firstTable(backend, ConfigItemSql(QStringLiteral("課程設計學年")), d);
@@ -65,7 +60,7 @@ LoginDecision decideLogin(Backend& backend, const QString& account) {
             firstTable(backend, GrantedDepYearsSql(designYear, ident), d);
         if (!grants) return d;
         d.allowed = !grants->rows.isEmpty();
-        if (!d.allowed) d.refusal = kNoProgramRight;
+        if (!d.allowed) d.refusal = login::NoProgramRightText();
         return d;
     }
     // A department account: its name must be a department of the department list.
@@ -78,7 +73,7 @@ LoginDecision decideLogin(Backend& backend, const QString& account) {
             return d;
         }
     }
-    d.refusal = kNoRight;
+    d.refusal = login::NoRightText();
     return d;
 }
 

@@ -1,0 +1,24 @@
+// The window benchmarks log the curriculum office in through the real login window, as a user does,
+// on the main window's first connect press.
+#pragma once
+
+#include "app/LoginForm.h"
+#include "forms/main/KursplanForm.h"
+
+#include <QLineEdit>
+
+namespace dudodu::bench {
+
+// Makes the main window's connect button log the office in through login.
+inline void LogInAsOfficeOnConnect(TfrmKURSPLAN& main, TfrmLOGIN& login) {
+    main.ShowLogin = [&login] {
+        login.show();
+        login.edUSERNAME->setText(QStringLiteral("office"));
+        login.edPASSWORD->setText(QStringLiteral("demo1234"));
+        login.bbLOGINClick();
+        login.hide();
+        return login.result() == TfrmLOGIN::mrYes;
+    };
+}
+
+} // namespace dudodu::bench
