@@ -7,6 +7,7 @@
 #include "engine/Schema.h"
 #include "engine/SqlFunctions.h"
 #include "engine/Translator.h"
+#include "engine/WriteGate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,21 @@ bool execPlain(sqlite3* db, const QString& sql, QString* error) {
     return true;
 }
 
+// The first value a statement returns, as text; empty on error.
+QString firstValue(sqlite3* db, const QString& sql) {
+    sqlite3_stmt* st = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return value;
+}
+
+// Pages a transaction may change before SQLite writes them to the file ahead of the commit (and
+// locks readers out until then): about 100 MB with 4 KB pages, far beyond any ordinary batch.
+constexpr int kCacheSpillPages = 25600;
+
 } // namespace
 
 struct Engine::Impl {
@@ -50,21 +66,31 @@ struct Engine::Impl {
     std::unique_ptr<AccountStore> accounts; // opened on first use
     Authorizer authorizer;
     ReplyLimits replyLimits;
+    std::shared_ptr<WriteGate> writeGate;
+    int writeWaitMs = kDefaultWriteWaitMs;
 
     ~Impl() {
         cache.clear(); // finalises the prepared statements before the connection closes
         if (db) sqlite3_close_v2(db);
     }
 
-    // Opens an in-memory main database and attaches the four files; create says whether they may be new.
+    // Opens the folder's commit file as the main database and attaches the four database files;
+    // create says whether they may be new.
+    //
+    // One transaction often writes two databases (an offering and its room rentals). SQLite commits
+    // such a transaction atomically across the files, crash or not, only with rollback journals and
+    // a main database that is a real file: it then writes a super-journal beside the main file that
+    // ties the files' journals together. (In WAL mode, or with an in-memory main database, each file
+    // commits on its own and a crash can keep one side.) The commit file holds no tables.
     bool attach(const QString& folder, bool create, QString* error) {
         dir = QDir(folder).absolutePath();
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+        const QString mainPath = QDir(dir).filePath(Engine::kCommitFile);
+        if (sqlite3_open_v2(mainPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr) != SQLITE_OK) {
-            *error = QStringLiteral("Cannot open the database engine: %1").arg(lastError(db));
+            *error = QStringLiteral("Cannot open the database file %1: %2").arg(mainPath, lastError(db));
             return false;
         }
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, writeWaitMs);
         sqlite3_extended_result_codes(db, 1);
         for (const QString& name : Engine::databaseNames()) {
             const QString path = QDir(dir).filePath(Engine::fileName(name));
@@ -83,13 +109,20 @@ struct Engine::Impl {
                 *error = QStringLiteral("Cannot open the database file %1: %2").arg(path, lastError(db));
                 return false;
             }
-            QString err;
-            if (!execPlain(db, QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(name), &err)) {
-                *error = QStringLiteral("The database file %1 cannot be read: %2").arg(path, err);
+            // Folders written in WAL mode by earlier versions change over here: SQLite moves the
+            // log's pages into the file first.
+            const QString mode = firstValue(db, QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(name));
+            if (mode.compare(QStringLiteral("delete"), Qt::CaseInsensitive) != 0) {
+                *error = QStringLiteral("The database file %1 cannot be read: %2")
+                             .arg(path, mode.isEmpty() ? lastError(db)
+                                                       : QStringLiteral("it stays in %1 mode").arg(mode));
                 return false;
             }
+            execPlain(db, QStringLiteral("PRAGMA %1.cache_spill=%2").arg(name).arg(kCacheSpillPages),
+                      nullptr);
         }
         if (!registerSqlFunctions(db, &clock, error)) return false;
+        writeGate = WriteGate::forFolder(dir);
         return true;
     }
 
@@ -207,7 +240,8 @@ BatchResult Engine::execute(const QString& batch) {
         result.errors << error;
         return result;
     }
-    Interpreter(d->db, tokens, result, d->replyLimits).run(*program);
+    WriteTurn turn(d->writeGate.get(), d->writeWaitMs);
+    Interpreter(d->db, tokens, result, d->replyLimits, &turn).run(*program);
     return result;
 }
 
@@ -242,6 +276,11 @@ QString ReplyLimits::exceeded(qint64 replyRows, qint64 replyBytes) const {
         return QStringLiteral("The reply exceeds the server's limit of %1 bytes (max_reply_bytes).")
             .arg(bytes);
     return {};
+}
+
+void Engine::setWriteWait(int ms) {
+    d->writeWaitMs = ms;
+    sqlite3_busy_timeout(d->db, ms);
 }
 
 void Engine::setReplyLimits(ReplyLimits limits) {

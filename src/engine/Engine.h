@@ -57,6 +57,11 @@ class Engine {
     // The database names as the statements write them, and their file names inside the folder.
     static const QStringList& databaseNames();
     static QString fileName(const QString& database); // e.g. "VELM_DBASE.sqlite"
+    // The file beside them that commits a transaction across several of them at once (it holds no
+    // tables); made on open when it is missing.
+    static constexpr const char* kCommitFile = "commit.sqlite";
+    // How long a batch waits by default for other batches' writes before it gives up.
+    static constexpr int kDefaultWriteWaitMs = 60 * 1000;
 
     // Opens the four database files in dir. Returns nullptr and a clear error text when the folder
     // or a file is missing, unreadable, not a database, or lacks the schema.
@@ -83,6 +88,10 @@ class Engine {
     // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.
     void setUserKind(UserKind kind);
     void setReplyLimits(ReplyLimits limits);
+    // How long a batch that writes waits for the batches writing before it (in this process, in
+    // the order they asked, and in other programs); past it, the batch stops with an error saying
+    // so before it has written anything.
+    void setWriteWait(int ms);
     UserKind userKind() const;
 
     QString folder() const;

@@ -120,6 +120,20 @@ void Interpreter::statementError(const QString& message, int code) {
     if (m_trancount > 0 && sqlite3_get_autocommit(m_db)) m_trancount = 0;
 }
 
+QString Interpreter::lockedText() const {
+    const double seconds = (m_writeTurn ? m_writeTurn->waitMs() : 0) / 1000.0;
+    return QStringLiteral("The databases stayed busy with other writes for more than %1 seconds; the batch "
+                          "stopped before writing anything.")
+        .arg(seconds);
+}
+
+bool Interpreter::takeWriteTurn() {
+    if (!m_writeTurn || m_writeTurn->take()) return true;
+    statementError(lockedText(), kErrUser);
+    m_returned = true; // every later write would wait as long again
+    return false;
+}
+
 bool Interpreter::bind(const SqlText& text) {
     sqlite3_stmt* st = text.stmt;
     sqlite3_reset(st);
@@ -168,8 +182,9 @@ bool Interpreter::bind(const SqlText& text) {
 }
 
 bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow) {
-    if (!bind(text)) return false;
     sqlite3_stmt* st = text.stmt;
+    if (!sqlite3_stmt_readonly(st) && !takeWriteTurn()) return false;
+    if (!bind(text)) return false;
     qint64 rows = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -184,8 +199,11 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
         return false;
     }
     if (rc != SQLITE_DONE) {
-        const QString msg = serverErrorText(QString::fromUtf8(sqlite3_errmsg(m_db)));
         const int code = sqlite3_extended_errcode(m_db);
+        // Another program held the files locked for the whole wait.
+        const QString msg = (code & 0xff) == SQLITE_BUSY
+                                ? lockedText()
+                                : serverErrorText(QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_reset(st);
         statementError(msg, errorNumber(code, msg));
         return false;
@@ -206,7 +224,9 @@ bool Interpreter::change(const SqlText& text) {
 bool Interpreter::plain(const char* sql) {
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        const QString msg = (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_BUSY
+                                ? lockedText()
+                                : QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
         sqlite3_free(err);
         statementError(msg, kErrUser);
         return false;
@@ -300,7 +320,7 @@ void Interpreter::exec(const Statement& s) {
         runList(s.children);
         break;
     case Statement::BeginTran:
-        if (m_trancount == 0 && !plain("BEGIN IMMEDIATE")) break;
+        if (m_trancount == 0 && (!takeWriteTurn() || !plain("BEGIN IMMEDIATE"))) break;
         ++m_trancount;
         m_error = 0;
         m_rowcount = 0;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Program.h"
 #include "engine/Tokenizer.h"
+#include "engine/WriteGate.h"
 
 #include <QHash>
 
@@ -15,8 +16,10 @@ namespace dudodu::engine {
 
 class Interpreter {
   public:
-    Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result, ReplyLimits limits = {})
-        : m_db(db), m_batch(batch), m_result(result), m_limits(limits) {}
+    // writeTurn: taken before the batch's first write (none: the batch writes without waiting).
+    Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result, ReplyLimits limits = {},
+                WriteTurn* writeTurn = nullptr)
+        : m_db(db), m_batch(batch), m_result(result), m_limits(limits), m_writeTurn(writeTurn) {}
     void run(const Program& program);
 
   private:
@@ -34,6 +37,10 @@ class Interpreter {
     bool change(const SqlText& text);
     bool plain(const char* sql);
     void statementError(const QString& message, int code);
+    // Waits for this batch's turn to write; when the wait runs out, records why and stops the batch.
+    bool takeWriteTurn();
+    // The error text of a statement that found the databases locked past the wait.
+    QString lockedText() const;
     void assign(const QString& name, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* st, int i);
     ResultSet resultOf(sqlite3_stmt* st);
@@ -48,11 +55,11 @@ class Interpreter {
     qint64 m_rowcount = 0;
     int m_trancount = 0;
     bool m_returned = false;
-    int m_depth = 0;
+    int m_depth = 0; // blocks and ifs now open (the translator already bounds them)
     ReplyLimits m_limits;
+    WriteTurn* m_writeTurn;
     qint64 m_replyRows = 0, m_replyBytes = 0;
-    QString m_replyFull; // the error once the reply has reached a limit: the batch stops there // blocks and
-                         // ifs now open (the translator already bounds them)
+    QString m_replyFull; // the error once the reply has reached a limit: the batch stops there
     QString m_raised;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace dudodu::engine {
@@ -261,7 +262,14 @@ void fnAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return true;
     };
     if (!number(a, textA, &ia, &da, &intA, intB) || !number(b, textB, &ib, &db, &intB, intA)) return;
-    if (intA && intB) return sqlite3_result_int64(ctx, ia + ib);
+    if (intA && intB) {
+        qint64 sum = 0;
+        if (__builtin_add_overflow(ia, ib, &sum))
+            return resultError(ctx,
+                               QStringLiteral("Arithmetic overflow error converting expression to data type "
+                                              "bigint."));
+        return sqlite3_result_int64(ctx, sum);
+    }
     sqlite3_result_double(ctx, (intA ? double(ia) : da) + (intB ? double(ib) : db));
 }
 
@@ -275,7 +283,15 @@ void fnDivide(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (ta == SQLITE_INTEGER && tb == SQLITE_INTEGER) {
         const qint64 x = sqlite3_value_int64(a), y = sqlite3_value_int64(b);
         if (y == 0) return resultError(ctx, QStringLiteral("Divide by zero error encountered."));
-        if (y == -1) return sqlite3_result_int64(ctx, modulo ? 0 : qint64(0) - x);
+        if (y == -1) {
+            if (modulo) return sqlite3_result_int64(ctx, 0);
+            // The one quotient that does not fit: the smallest bigint divided by -1.
+            if (x == std::numeric_limits<qint64>::min())
+                return resultError(ctx,
+                                   QStringLiteral("Arithmetic overflow error converting expression to data "
+                                                  "type bigint."));
+            return sqlite3_result_int64(ctx, -x);
+        }
         return sqlite3_result_int64(ctx, modulo ? x % y : x / y);
     }
     const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
@@ -325,6 +341,10 @@ void fnDateadd(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!dateArg(ctx, argv[2], &dt)) return;
     const QString part = textArg(argv[0]);
     const qint64 n = sqlite3_value_int64(argv[1]);
+    // The number is an int, as on the server; beyond that the products below could overflow.
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return resultError(
+            ctx, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
     if (part == u"year")
         dt = dt.addYears(int(n));
     else if (part == u"quarter")

@@ -31,6 +31,7 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
     if (config.backend == ServerConfig::Backend::Odbc) {
         backend = openOdbcBackend(config.odbcConnection, error);
     } else if (auto engine = engine::Engine::open(config.databaseFolder, error)) {
+        engine->setWriteWait(config.writeWaitMs);
         backend = engineBackend(std::move(engine));
     }
     if (backend) backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});

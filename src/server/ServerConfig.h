@@ -15,6 +15,8 @@
 //   handshake_timeout_s=5     a connection that has not finished its TLS handshake by then is closed
 //   max_pending_logins=128    connections in their handshake or not logged in yet, from anywhere
 //   max_pending_per_address=64  the same, from one address
+//   write_wait_s=60           embedded: how long a batch that writes waits for the batches writing
+//                             before it (in arrival order); past it, it stops without writing
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
@@ -53,6 +55,7 @@ struct ServerConfig {
     int handshakeTimeoutMs = 5 * 1000;
     int maxPendingLogins = 128;
     int maxPendingPerAddress = 64;
+    int writeWaitMs = 60 * 1000;
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;

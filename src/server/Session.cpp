@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QSslSocket>
+#include <QtEndian>
 
 namespace dudodu::server {
 
@@ -22,6 +23,10 @@ constexpr int kGoodbyeMs = 2000;
 QString whoText(const QString& account, const QString& address) {
     return QStringLiteral("account=%1 addr=%2")
         .arg(account.isEmpty() ? QStringLiteral("-") : logName(account), address);
+}
+QString unexpectedText(const protocol::Message& message, bool loggedIn) {
+    return QStringLiteral("unexpected %1 message%2")
+        .arg(protocol::messageName(message), loggedIn ? QString() : QStringLiteral(" before login"));
 }
 } // namespace
 
@@ -102,7 +107,22 @@ void Session::serveBuffer() {
     while (!m_ended && !m_busy) {
         const qsizetype limit = m_backend ? m_context.config->maxFrameBytes
                                           : qMin(kLoginFrameBytes, m_context.config->maxFrameBytes);
-        protocol::Decoded decoded = protocol::decodeFrame(QByteArrayView(m_buffer).sliced(used), limit);
+        const QByteArrayView rest = QByteArrayView(m_buffer).sliced(used);
+        if (m_backend && rest.size() >= protocol::kLengthBytes) {
+            // Only the length is read here: inflating and decoding a frame of up to max_frame_bytes
+            // takes long enough to hold up every session of this thread, so the pool does it.
+            const qint64 length = qFromBigEndian<quint32>(rest.data());
+            if (length <= limit && rest.size() < protocol::kLengthBytes + length) break;
+            if (length <= limit) {
+                const qsizetype size = protocol::kLengthBytes + length;
+                QByteArray frame = size == m_buffer.size() ? m_buffer : rest.first(size).toByteArray();
+                used += size;
+                ++m_requests;
+                execute(std::move(frame));
+                continue;
+            }
+        }
+        protocol::Decoded decoded = protocol::decodeFrame(rest, limit);
         if (decoded.status == protocol::Decoded::Status::Incomplete) break;
         if (decoded.status == protocol::Decoded::Status::Bad) {
             end(QStringLiteral("bad frame: ") + decoded.error, true, true);
@@ -121,24 +141,38 @@ void Session::handle(protocol::Message&& message) {
         login(*loginRequest);
         return;
     }
-    auto* request = std::get_if<protocol::ExecuteRequest>(&message);
-    if (!request || !m_backend) {
-        end(QStringLiteral("unexpected %1 message%2")
-                .arg(protocol::messageName(message), m_backend ? QString() : QStringLiteral(" before login")),
-            true, true);
-        return;
-    }
-    runInPool([backend = m_backend, batch = std::move(request->batch), wantRows = request->wantRows,
+    end(unexpectedText(message, bool(m_backend)), true, true);
+}
+
+void Session::execute(QByteArray frame) {
+    runInPool([backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
                threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
                address = m_address]() -> SessionHost::Done {
-        TBatchReply reply = backend->execute(batch);
+        protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
+        if (decoded.status != protocol::Decoded::Status::Frame) {
+            return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
+                session.frameRefused(why);
+            };
+        }
+        auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
+        if (!request) {
+            return [why = unexpectedText(decoded.message, true)](Session& session) {
+                session.frameRefused(why);
+            };
+        }
+        TBatchReply reply = backend->execute(request->batch);
         if (!reply.ok())
             log->write(
                 QStringLiteral("statement-error %1 (server text not logged)").arg(whoText(account, address)));
-        if (!wantRows) reply.results.clear();
+        if (!request->wantRows) reply.results.clear();
         return
             [frame = protocol::encodeFrame(reply, threshold)](Session& session) { session.replyDone(frame); };
     });
+}
+
+void Session::frameRefused(const QString& reason) {
+    m_busy = false;
+    end(reason, true, true);
 }
 
 void Session::replyDone(const QByteArray& frame) {

@@ -66,6 +66,10 @@ class Session : public QObject {
     // Decodes and handles the buffered requests until one is running in the pool.
     void serveBuffer();
     void handle(protocol::Message&& message);
+    // A logged-in session's request frame: decoded, and its batch run, on the pool.
+    void execute(QByteArray frame);
+    // The pool found the frame bad or not a batch: the session ends with the reason.
+    void frameRefused(const QString& reason);
     void login(const protocol::LoginRequest& request);
     void loginDone(LoginOutcome& outcome);
     // A batch's encoded reply is back from the pool.

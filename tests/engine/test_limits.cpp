@@ -96,6 +96,31 @@ TEST_F(Nesting, HostileNestingIsRefusedAndTheEngineGoesOn) {
     EXPECT_EQ(after.results.value(0).rows.value(0).value(0).toLongLong(), 42);
 }
 
+// Integer arithmetic at the edges of bigint and int: an overflow is the server's error, never a
+// wrapped value (the fuzzer found the sum).
+TEST_F(Nesting, ArithmeticOverflowIsRefused) {
+    struct Case {
+        const char* sql;
+        const char* error; // empty: runs
+    };
+    const Case cases[] = {
+        {"select '9223372036854775807' + 3 as x",
+         "Arithmetic overflow error converting expression to data type bigint."},
+        {"select '9223372036854775806' + 1 as x", ""},
+        {"select (-9223372036854775807 - 1) / -1 as x",
+         "Arithmetic overflow error converting expression to data type bigint."},
+        {"select (-9223372036854775807 - 1) % -1 as x", ""},
+        {"select dateadd(day, 9223372036854775807, '2027-01-01') as x",
+         "Arithmetic overflow error converting expression to data type int."},
+        {"select dateadd(day, 2, '2027-01-01') as x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const BatchResult r = m_engine->execute(QString::fromLatin1(c.sql));
+        EXPECT_EQ(r.error.toStdString(), c.error);
+    }
+}
+
 // a ^ b names each operand twice in SQLite's terms: a chain of them must not double the text per
 // operand until memory runs out.
 TEST_F(Nesting, XorChainIsRefusedBeforeItGrows) {

@@ -21,8 +21,24 @@ TEST(ServerConfigTest, ReadsValuesAndRefusesBadOnes) {
         {"complete",
          "[server]\nport=8443\ncertificate=c.pem\nkey=k.pem\nidle_timeout_s=60\nio_threads=3\nbatch_threads="
          "4\n"
+         "max_pending_logins=7\nmax_pending_per_address=3\nhandshake_timeout_s=9\nmax_reply_rows=500\n"
+         "max_reply_bytes=4096\nwrite_wait_s=120\n"
          "[database]\nfolder=db\n",
          nullptr},
+        {"no pending logins", "[server]\ncertificate=c\nkey=k\nmax_pending_logins=0\n[database]\nfolder=db\n",
+         "max_pending_logins"},
+        {"per-address cap not a number",
+         "[server]\ncertificate=c\nkey=k\nmax_pending_per_address=many\n[database]\nfolder=db\n",
+         "max_pending_per_address"},
+        {"no handshake time",
+         "[server]\ncertificate=c\nkey=k\nhandshake_timeout_s=0\n[database]\nfolder=db\n",
+         "handshake_timeout_s"},
+        {"no reply rows", "[server]\ncertificate=c\nkey=k\nmax_reply_rows=0\n[database]\nfolder=db\n",
+         "max_reply_rows"},
+        {"reply bytes below a kilobyte",
+         "[server]\ncertificate=c\nkey=k\nmax_reply_bytes=100\n[database]\nfolder=db\n", "max_reply_bytes"},
+        {"no write wait", "[server]\ncertificate=c\nkey=k\nwrite_wait_s=0\n[database]\nfolder=db\n",
+         "write_wait_s"},
         {"negative thread count", "[server]\ncertificate=c\nkey=k\nbatch_threads=-2\n[database]\nfolder=db\n",
          "batch_threads"},
         {"no certificate", "[server]\nkey=k.pem\n[database]\nfolder=db\n", "certificate and key"},
@@ -50,6 +66,12 @@ TEST(ServerConfigTest, ReadsValuesAndRefusesBadOnes) {
         EXPECT_EQ(config->idleTimeoutMs, 60000);
         EXPECT_EQ(config->ioThreads, 3);
         EXPECT_EQ(config->batchThreads, 4);
+        EXPECT_EQ(config->maxPendingLogins, 7);
+        EXPECT_EQ(config->maxPendingPerAddress, 3);
+        EXPECT_EQ(config->handshakeTimeoutMs, 9000);
+        EXPECT_EQ(config->maxReplyRows, 500);
+        EXPECT_EQ(config->maxReplyBytes, 4096);
+        EXPECT_EQ(config->writeWaitMs, 120000);
         EXPECT_EQ(config->certificateFile, dir.filePath(QStringLiteral("c.pem")));
         EXPECT_EQ(config->accountsFolder, dir.filePath(QStringLiteral("db")));
     }
