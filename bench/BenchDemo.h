@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "model/CourseListSql.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace dudodu::bench {
@@ -19,6 +21,15 @@ inline QString demoFolder(const QTemporaryDir& temp, double scale = 1.0) {
     QString error;
     if (!demo::createDemoDatabase(folder, options, &error)) qFatal("demo database: %s", qPrintable(error));
     return folder;
+}
+
+// A copy of the database folder from, made as to, for a benchmark that changes it.
+inline QString copyDatabase(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
+        if (!QFile::copy(file.filePath(), to + u'/' + file.fileName()))
+            qFatal("cannot copy %s", qPrintable(file.filePath()));
+    return to;
 }
 
 // The department with the most offerings in one year and semester.

@@ -139,14 +139,6 @@ void resizeDepartment(sqlite3* db, const Department& d, int n) {
     exec(db, QStringLiteral("commit"));
 }
 
-QString copyDatabase(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
-        if (!QFile::copy(file.filePath(), to + u'/' + file.fileName()))
-            qFatal("cannot copy %s", qPrintable(file.filePath()));
-    return to;
-}
-
 struct Figures {
     double median = 0, fastest = 0, slowest = 0;
     int statements = 0, rows = 0;
@@ -225,7 +217,8 @@ int main(int argc, char** argv) {
 
     TScopedScriptedDialogs dialogs; // a message box must never wait for a click here
     QTemporaryDir temp;
-    const QString folder = copyDatabase(bench::demoFolder(temp), temp.filePath(QStringLiteral("work")));
+    const QString folder =
+        bench::copyDatabase(bench::demoFolder(temp), temp.filePath(QStringLiteral("work")));
     const Department d = bench::largestDepartment(folder);
     // The server serves the same folder, so that both connections load the same department.
     std::unique_ptr<bench::ServerHarness> server;

@@ -22,16 +22,4 @@ TfrmINSPECTION::TfrmINSPECTION(QWidget* parent) : QWidget(parent) {
     setUp(this, "frmINSPECTION", QStringLiteral("科目檢核"));
 }
 
-TfrmBelong::TfrmBelong(QWidget* parent) : QDialog(parent) {
-    setUp(this, "frmBelong", QStringLiteral("支援開課系所"), {489, 656});
-}
-
-TfrmCrs::TfrmCrs(QWidget* parent) : QDialog(parent) {
-    setUp(this, "frmCrs", QStringLiteral("課綱連結對應單位"), {638, 616});
-}
-
-TFormfeatures::TFormfeatures(QWidget* parent) : QDialog(parent) {
-    setUp(this, "Formfeatures", QStringLiteral("特色課程"));
-}
-
 } // namespace dudodu

@@ -2,7 +2,6 @@
 // its class, caption and size, ready to be filled in.
 #pragma once
 
-#include <QDialog>
 #include <QWidget>
 
 namespace dudodu {
@@ -15,21 +14,6 @@ class TfrmRULE : public QWidget {
 class TfrmINSPECTION : public QWidget {
   public:
     explicit TfrmINSPECTION(QWidget* parent = nullptr);
-};
-
-class TfrmBelong : public QDialog {
-  public:
-    explicit TfrmBelong(QWidget* parent = nullptr);
-};
-
-class TfrmCrs : public QDialog {
-  public:
-    explicit TfrmCrs(QWidget* parent = nullptr);
-};
-
-class TFormfeatures : public QDialog {
-  public:
-    explicit TFormfeatures(QWidget* parent = nullptr);
 };
 
 } // namespace dudodu

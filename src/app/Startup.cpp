@@ -59,9 +59,9 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmRULE = std::make_unique<TfrmRULE>();
     windows->frmINSPECTION = std::make_unique<TfrmINSPECTION>();
     windows->f_update_prog = std::make_unique<Tf_update_prog>();
-    windows->frmBelong = std::make_unique<TfrmBelong>();
-    windows->frmCrs = std::make_unique<TfrmCrs>();
-    windows->Formfeatures = std::make_unique<TFormfeatures>();
+    windows->frmBelong = std::make_unique<TfrmBelong>(*windows->DM);
+    windows->frmCrs = std::make_unique<TfrmCrs>(*windows->DM);
+    windows->Formfeatures = std::make_unique<TFormfeatures>(*windows->DM);
     windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
         // The room and teacher pickers are modal and edit the editor's lists in place.
         if (kind == TfrmKURSPLAN::TPicker::ClassRoom) {
@@ -72,10 +72,11 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
             w->frmTeacher->Execute(w->frmKURSPLAN->Editor());
             return;
         }
-        QDialog* picker = w->Formfeatures.get();
-        if (kind == TfrmKURSPLAN::TPicker::Belong) picker = w->frmBelong.get();
-        if (kind == TfrmKURSPLAN::TPicker::SyllabusUnit) picker = w->frmCrs.get();
-        picker->open();
+        // The unit and featured-course pickers are not modal and stay loaded between showings.
+        TCourseEditor& editor = w->frmKURSPLAN->Editor();
+        if (kind == TfrmKURSPLAN::TPicker::Belong) w->frmBelong->Open(editor);
+        if (kind == TfrmKURSPLAN::TPicker::SyllabusUnit) w->frmCrs->Open(editor);
+        if (kind == TfrmKURSPLAN::TPicker::Features) w->Formfeatures->Open(editor);
     };
     return windows;
 }

@@ -8,7 +8,9 @@
 #include "db/DataModule.h"
 #include "forms/main/KursplanForm.h"
 #include "forms/pickers/ClassRoomPicker.h"
+#include "forms/pickers/FeaturesPicker.h"
 #include "forms/pickers/TeacherPicker.h"
+#include "forms/pickers/TreePickers.h"
 
 #include <memory>
 

@@ -56,6 +56,14 @@ template <typename Handler> auto Guarded(Handler handler) {
 }
 
 // A list box seen from the model: it shows the lines it is given.
+// The lines of a list box, first to last.
+inline QStringList ListBoxLines(const QListWidget* box) {
+    QStringList lines;
+    for (int i = 0; i < box->count(); ++i)
+        lines << box->item(i)->text();
+    return lines;
+}
+
 class TListBoxLines : public TLinesView {
   public:
     explicit TListBoxLines(QListWidget* box) : m_box(box) {}

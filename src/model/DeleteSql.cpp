@@ -4,6 +4,8 @@
 #include "db/DataSet.h"
 #include "db/SqlText.h"
 #include "model/OfferingBatches.h"
+#include "model/SaveChecks.h"
+#include "model/StringList.h"
 
 namespace dudodu {
 
@@ -35,6 +37,12 @@ QString DeleteRefusal(TQueryDataSet& query, qint64 serial) {
         if (found > 0) return check.refusal;
     }
     return {};
+}
+
+bool OfferingStillStored(TQueryDataSet& query, qint64 serial) {
+    bool stored = false;
+    ForEachRow(&query, OfferingStampSql(serial), [&stored](TQueryDataSet&) { stored = true; });
+    return stored;
 }
 
 void DeleteOffering(TQueryDataSet& query, qint64 serial, qint64 subjectGroup) {

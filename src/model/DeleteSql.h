@@ -24,6 +24,10 @@ QList<TDeleteCheck> DeleteChecks(qint64 serial);
 // none does. A check the server refuses raises its error; nothing has been changed then.
 QString DeleteRefusal(TQueryDataSet& query, qint64 serial);
 
+// Whether the offering's row is still stored (another workstation may have deleted it since the
+// list was loaded). Errors of the gateway pass on.
+bool OfferingStillStored(TQueryDataSet& query, qint64 serial);
+
 // Runs the delete batch on query as one transaction. A failure raises "無法刪除開課。" followed by the
 // server's message; the batch then left nothing behind.
 void DeleteOffering(TQueryDataSet& query, qint64 serial, qint64 subjectGroup);

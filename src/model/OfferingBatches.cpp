@@ -1,6 +1,7 @@
 #include "model/OfferingBatches.h"
 
 #include "db/SqlText.h"
+#include "model/ClassRoomList.h"
 
 #include <QDate>
 #include <QPair>
@@ -54,11 +55,6 @@ const QString kUpdateRentMaster =
     QStringLiteral("  INSERT INTO [GADEP].[dbo].[RMR_Rent_master]    ([rent_no]   ") + kRentMasterColumns +
     QStringLiteral("     ,[sysrem]    ,SUBJECT_GROUP   ,rent_status)   VALUES   (");
 
-// The short date form of the rental day rows.
-QString ShortDate(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy/MM/dd"));
-}
-
 // Master and day rows of the rentals of one room, taking one rent number per run from *nextRentNo
 // on; masterPrefix differs in blanks between the insert and the update.
 QStringList RentalLines(const TOfferingWrite& o, const TRoomWrite& r, int* nextRentNo,
@@ -85,22 +81,22 @@ QStringList RentalLines(const TOfferingWrite& o, const TRoomWrite& r, int* nextR
                      SqlQuote(ym + QStringLiteral("課表")) + QStringLiteral("  ,") +
                      SqlNumber(o.FSubjectGroup) + QStringLiteral("  ,") + SqlQuote(QStringLiteral("核准")) +
                      QLatin1Char(')');
-        // The first day keeps the text the database gave; later days are written in the short form.
-        QString dayText = o.FRentStart;
-        QDate day = QDate::fromString(o.FRentStart.left(10), QStringLiteral("yyyy-MM-dd"));
-        const QDate end = QDate::fromString(o.FRentEnd.left(10), QStringLiteral("yyyy-MM-dd"));
-        while (day.isValid() && end >= day) {
-            if (day.dayOfWeek() % 7 == week - 1) {
-                for (int t = run.FFirst + 5; t <= run.FLast + 5; ++t)
-                    lines << QStringLiteral(
-                                 "INSERT INTO [GADEP].[dbo].[RMR_Rent_list]([room_id_no],[rent_date],"
-                                 "[rent_time],[rent_no]) VALUES(") +
-                                 SqlNumber(r.FRoomIdNo) + QLatin1Char(',') + SqlQuote(dayText) +
-                                 QLatin1Char(',') + SqlNumber(t) + QLatin1Char(',') + SqlQuote(no) +
-                                 QLatin1Char(')');
+        // Every day is written in the one short form the rental check lists its conflicts in; a
+        // window that cannot be read books no days (the caller refuses it before composing).
+        const QString roomId = SqlNumber(r.FRoomIdNo);
+        const QDate end = ReadDate(o.FRentEnd);
+        for (QDate day = ReadDate(o.FRentStart); day.isValid() && end.isValid() && day <= end;
+             day = day.addDays(1)) {
+            if (day.dayOfWeek() % 7 != week - 1) continue;
+            const QString dayText = RentDateText(day);
+            for (int t = run.FFirst + kRentTimeOffset; t <= run.FLast + kRentTimeOffset; ++t) {
+                if (!o.FRentalConflicts.isEmpty() && !IsRentalFree(o.FRentalConflicts, roomId, dayText, t))
+                    continue;
+                lines << QStringLiteral("INSERT INTO [GADEP].[dbo].[RMR_Rent_list]([room_id_no],[rent_date],"
+                                        "[rent_time],[rent_no]) VALUES(") +
+                             roomId + QLatin1Char(',') + SqlQuote(dayText) + QLatin1Char(',') + SqlNumber(t) +
+                             QLatin1Char(',') + SqlQuote(no) + QLatin1Char(')');
             }
-            day = day.addDays(1);
-            dayText = ShortDate(day);
         }
     }
     return lines;
@@ -316,6 +312,12 @@ QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup) {
     QStringList b{QStringLiteral("begin transaction")};
     b << QStringLiteral("delete VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=") + s
       << RaiseBlock(QStringLiteral("   raiserror ('無法新增開課記錄。', 16, 1)"));
+    // Rooms, rentals, teachers and fields hang on the group: while another offering of a combined
+    // class keeps the group, they are its rows too and stay.
+    b << QStringLiteral(
+             "if not exists (select RSUBJ_SERNO from VELM_DBASE..SEMESUBJECT where SUBJECT_GROUP=") +
+             g + QLatin1Char(')')
+      << QStringLiteral("begin");
     b << QStringLiteral("delete VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=") + g
       << keyed(QStringLiteral("]無法刪除教室、上課時間資料。', 16, 1)"));
     b << QStringLiteral(" delete GADEP..RMR_Rent_LIST where rent_no in (select distinct rent_no from "
@@ -328,6 +330,7 @@ QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup) {
       << keyed(QStringLiteral("]無法刪除教師資料。', 16, 1)"));
     b << QStringLiteral("delete VELM_DBASE..SEMEGC_FIELD where SUBJECT_GROUP=") + g
       << keyed(QStringLiteral("]無法刪除通識領域資料。', 16, 1)"));
+    b << QStringLiteral("end");
     b << QStringLiteral(" delete VELM_DBASE..SEMECDIO  where  RSUBJ_SERNO=") + s
       << keyed(QStringLiteral("]無法刪除特色課程資料。', 16, 1)"));
     for (const QString& table : {QStringLiteral("history"), QStringLiteral("current")}) {

@@ -65,6 +65,8 @@ struct TOfferingWrite {
     QStringList FFeatured, FFeaturedSub;
     QString FRentStart, FRentEnd; // the semester's rental window as the database returns it
     QStringList FRentNos;         // one per run of every named room, in booking order
+    // Rentals the save found colliding and the user chose to leave out (see RentalConflictLine).
+    QStringList FRentalConflicts;
 };
 
 // A run: slots of a list in order on the same weekday with periods rising by one; one rental each.
@@ -78,7 +80,8 @@ bool BooksRentals(const TOfferingWrite& offering);
 QString InsertOfferingBatch(const TOfferingWrite& offering);
 // roomsTouched and fieldsTouched: the room and field lists were edited, so they are rewritten.
 QString UpdateOfferingBatch(const TOfferingWrite& offering, bool roomsTouched, bool fieldsTouched);
-// Deletes an offering and its group's rows, moving its course selections to filter_sele.
+// Deletes an offering, and its group's rows when no other offering keeps the group, moving its course
+// selections to filter_sele.
 QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup);
 
 // Joins offering serial into subjectGroup: its old group's rooms and rentals go.

@@ -15,6 +15,7 @@
 namespace dudodu {
 
 class TQueryDataSet;
+class TOfferingWriteContext;
 
 // The curriculum-design link of an offering: curriculum subject, prerequisites, general-education
 // fields.
@@ -101,7 +102,14 @@ class TRULE_SUBJECT : public TGridObject {
     // Stores a status given as its text; any failure becomes TAppError "無法更改科目狀態。".
     void UpdateStatus(const QString& statusText);
 
-    // InsertOffering and UpdateOffering (the record's persistence) follow in OfferingWrite.cpp.
+    // --- Persistence (OfferingWrite.cpp). Both send one batch inside one transaction; on any failure
+    // nothing is written and the record keeps its serials, term and marks.
+    // Writes the record as a new offering with a new serial: false when the semester has no rental
+    // window (the message is shown and the grid emptied); TAppError on a refusal or failure.
+    bool InsertOffering(TOfferingWriteContext& context);
+    // Rewrites the stored offering; rooms and rentals only when a room or teacher list is marked,
+    // the fields only when marked. False without a rental window, as above; TAppError on failure.
+    bool UpdateOffering(TOfferingWriteContext& context);
 
     // --- Fields.
     int FYear = 0;
@@ -155,6 +163,9 @@ class TRULE_SUBJECT : public TGridObject {
     QString FFlagS;
     QString FFlagU;
     QString FFlagI;
+    // md_date and md_userid of the stored row as read when the offering was opened or last saved:
+    // a save compares them before it overwrites a change someone else made meanwhile.
+    QString FStamp;
 
   private:
     void SetCell(int col, const QString& text);

@@ -48,4 +48,29 @@ QString StatusUpdateSql(int status, qint64 serial) {
            QStringLiteral(" where RSUBJ_SERNO=") + SqlNumber(serial);
 }
 
+QString DuplicateOfferingSql(const QString& subjectId, int year, int semester) {
+    return QStringLiteral("select B.NAME,count(*) from VELM_DBASE..SEMESUBJECT  AS A inner join  "
+                          "VELM_DBASE..SUB_CLASS  AS B ON A.DEPARTMENT=B.CLASS_ID where SUBJECT_ID=") +
+           SqlQuote(subjectId) + QStringLiteral(" and year=") + SqlNumber(year) +
+           QStringLiteral(" and semester=") + SqlNumber(semester) + QStringLiteral(" group by B.NAME");
+}
+
+QString RentalWindowSql(const QString& yearText, const QString& semesterText) {
+    return QStringLiteral("SELECT [SDATE],[EDATE],count(*) FROM [GADEP].[dbo].[RMR_YEARSEME] where YEAR=") +
+           SqlQuote(yearText) + QStringLiteral(" and SEME=") + SqlQuote(semesterText) +
+           QStringLiteral("group by [SDATE],[EDATE]");
+}
+
+QString OfferingSerialTakenSql(qint64 candidate) {
+    return QStringLiteral("select count(*) from VELM_DBASE..SEMESUBJECT where (RSUBJ_SERNO=") +
+           SqlNumber(candidate) + QStringLiteral(") or (SUBJECT_GROUP=") + SqlNumber(candidate) +
+           QLatin1Char(')');
+}
+
+QString RentNoTakenSql(qint64 candidate) {
+    return QStringLiteral("select count(*) from GADEP..RMR_Rent_master where (rent_no=") +
+           SqlQuote(SqlNumber(candidate)) + QStringLiteral(") or (rent_no=") +
+           SqlQuote(SqlNumber(candidate)) + QLatin1Char(')');
+}
+
 } // namespace dudodu

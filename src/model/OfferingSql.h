@@ -18,4 +18,14 @@ QString RuleSpheresSql(qint64 subjectSysno, const QString& quotedCodes);
 QString OfferingFieldsSql(qint64 subjectGroup);
 QString StatusUpdateSql(int status, qint64 serial);
 
+// --- Before an offering is written.
+// Departments already offering the subject code in the semester, with the count.
+QString DuplicateOfferingSql(const QString& subjectId, int year, int semester);
+// The semester's rental window (SDATE, EDATE and a count) for the year and semester as typed.
+QString RentalWindowSql(const QString& yearText, const QString& semesterText);
+// Whether a candidate serial is already an offering's serial or group.
+QString OfferingSerialTakenSql(qint64 candidate);
+// Whether a candidate rent number is already a rental's.
+QString RentNoTakenSql(qint64 candidate);
+
 } // namespace dudodu

@@ -28,6 +28,8 @@ class TOfferingView {
     virtual int GridRowCount() const = 0;
     virtual QString Cell(int col, int row) const = 0;
     virtual void SetCell(int col, int row, const QString& text) = 0;
+    // Fits a row's height to its content once its cells have been rewritten.
+    virtual void FitRowHeight(int /*row*/) {}
 
     // Whether the view has that combo at all.
     virtual bool HasCombo(TCodedCombo combo) const = 0;

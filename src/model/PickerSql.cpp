@@ -87,4 +87,16 @@ QString TeacherSearchSql(const QString& namePrefix) {
            QStringLiteral(" order by T.tcher_cname");
 }
 
+QString CdioItemsSql() {
+    return QStringLiteral("select CDIOITEM FROM VELM_DBASE..SEMECDIOITEM ");
+}
+
+QString AllCdioSubItemsSql() {
+    return QStringLiteral("select CDIOsubITEM FROM VELM_DBASE..SEMECDIOSUBITEM ");
+}
+
+QString SustainableCdioSubItemsSql() {
+    return QStringLiteral("select CDIOSUBITEM FROM VELM_DBASE..SEMECDIOSUBITEM where cdiosysno=9 ");
+}
+
 } // namespace dudodu

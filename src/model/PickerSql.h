@@ -1,5 +1,6 @@
-// What the classroom and teacher pickers send: the room master by campus and building, the rooms an
-// offering group's neighbours already hold, and the teachers by college, department or name.
+// What the classroom, teacher and featured-course pickers send: the room master by campus and
+// building, the rooms an offering group's neighbours already hold, the teachers by college,
+// department or name, and the featured-course items with their sub-items.
 #pragma once
 
 #include <QString>
@@ -32,5 +33,13 @@ QString TeachersOfDepartmentSql(const QString& department);
 QString FamilyNamesSql(const QString& department);
 // Active teachers of any department whose Chinese name begins with namePrefix.
 QString TeacherSearchSql(const QString& namePrefix);
+
+// --- Featured-course picker.
+// Every featured-course item (CDIOITEM) of the master table.
+QString CdioItemsSql();
+// Every sub-item (CDIOsubITEM) of every item, whatever its cdiosysno.
+QString AllCdioSubItemsSql();
+// The sub-items (CDIOSUBITEM) of "永續發展課程", system number 9.
+QString SustainableCdioSubItemsSql();
 
 } // namespace dudodu

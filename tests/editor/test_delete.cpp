@@ -265,7 +265,7 @@ TEST_F(DeleteTest, FailureLeavesDatabaseAndGridAsTheyWere) {
          "create trigger VELM_DBASE.keep_teachers before delete on SEMETEACHER begin "
          "select raise(abort, 'locked'); end",
          {"確定要刪除嗎?", "無法刪除開課。[115207779]無法刪除教師資料。"},
-         5},
+         6}, // the four checks, the read that the row is still stored, the batch
         {"a check cannot run",
          "alter table VELM_DBASE.SUBJSELE_HISTORY rename to SUBJSELE_HISTORY_GONE",
          {"確定要刪除嗎?"},
@@ -326,6 +326,31 @@ TEST_F(DeleteTest, OnlyRowIsEmptiedAndEmptyRowIgnored) {
     QTest::keyClick(&rig.grid(), Qt::Key_Delete);
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_TRUE(rig.sent().isEmpty());
+}
+
+// Deleting another row than the one open in the editor keeps the editor's offering and its unsaved
+// entries; a row deleted meanwhile from elsewhere is said to be gone, not reported as deleted.
+TEST_F(DeleteTest, OtherRowsAndRowsDeletedElsewhere) {
+    EditorRig rig;
+    ASSERT_EDITOR_RIG(rig);
+    ASSERT_TRUE(rig.open(QStringLiteral("CS__2010A")));
+    const TRULE_SUBJECT* open = rig.editor().CurrentSubject();
+    pressDelete(rig, QStringLiteral("CS__2011A"));
+    EXPECT_EQ(rig.editor().CurrentSubject(), open);
+    EXPECT_TRUE(rig.editor().isVisibleTo(rig.main.get()));
+
+    const qint64 serial = rig.grid().RowSubject(rig.rowOf(QStringLiteral("CS__1004A")))->FRsubjSerno;
+    ASSERT_TRUE(
+        rig.engine->execute(QStringLiteral("delete VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=%1").arg(serial))
+            .ok());
+    pressDelete(rig, QStringLiteral("CS__1004A"));
+    EXPECT_EQ(dialogs->last().message.text, QStringLiteral("此開課資料已被他人刪除！"));
+    EXPECT_EQ(rig.rowOf(QStringLiteral("CS__1004A")), -1);
+
+    // Deleting the offering the editor shows hides the editor with it.
+    pressDelete(rig, QStringLiteral("CS__2010A"));
+    EXPECT_EQ(rig.editor().CurrentSubject(), nullptr);
+    EXPECT_FALSE(rig.editor().isVisibleTo(rig.main.get()));
 }
 
 } // namespace

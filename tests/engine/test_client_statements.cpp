@@ -6,12 +6,14 @@
 
 #include "model/BookingSql.h"
 #include "model/CourseListSql.h"
+#include "model/DeleteSql.h"
 #include "model/DepYearSql.h"
 #include "model/EditorSql.h"
 #include "model/LoginSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 #include "model/PickerSql.h"
+#include "model/SaveChecks.h"
 
 namespace dudodu::test {
 
@@ -185,6 +187,30 @@ QList<CorpusCase> Table(QStringList* problems) {
          [](const CorpusValues& v) {
              return RulePrerequisitesSql(v.number("PREV_SYSNO"), v.text("PREV_DEPYR"));
          }},
+        // What the insert and the update ask before they write.
+        {"offering.sql", "new_serial_check", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return OfferingSerialTakenSql(v.number("SLOT_SERIAL")); }},
+        {"offering.sql", "new_rent_no_check", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return RentNoTakenSql(v.number("RENT_NO")); }},
+        {"offering.sql", "insert_duplicate_check_taken", "columns: NAME,? | rows: 1",
+         [](const CorpusValues& v) { return DuplicateOfferingSql(v.text("TAKEN_CODE"), kYear, kSemester); }},
+        {"offering.sql", "insert_duplicate_check_free", "columns: NAME,? | rows: 0",
+         fixed(DuplicateOfferingSql(QStringLiteral("EDU_9001A"), kYear, kSemester))},
+        {"offering.sql", "rental_window", "columns: SDATE,EDATE,? | rows: 1",
+         fixed(RentalWindowSql(QStringLiteral("115"), QStringLiteral("2")))},
+        {"offering.sql", "rental_window_missing", "columns: SDATE,EDATE,? | rows: 0",
+         fixed(RentalWindowSql(QStringLiteral("101"), QStringLiteral("1")))},
+        // What the save asks before it writes.
+        {"course_list.sql", "save_combined_class_members",
+         "columns: SUBJECT_GROUP,subject_id | rows: {COMBINED_SIZE}",
+         [](const CorpusValues& v) { return GroupMembersSql(v.number("COMBINED_GROUP")); }},
+        {"course_list.sql", "save_code_reuse", "columns: YEAR,semester,s_name | rows: >0",
+         [](const CorpusValues& v) { return ReusedCodeSql(v.text("CS_CODE8")); }},
+        // A study group (kind G) takes the kind of its parent class.
+        {"course_list.sql", "save_served_class_kind", "columns: D_type | rows: 1",
+         [](const CorpusValues& v) { return ServedClassKindSql(v.text("STUDY_GROUP")); }},
+        {"offering.sql", "save_offering_stamp", "columns: md_date,md_userid | rows: 1",
+         [](const CorpusValues& v) { return OfferingStampSql(v.number("SLOT_SERIAL")); }},
         // A new offering (group 0) asking for a slot that is taken.
         {"offering.sql", "room_sharing", "columns: DEPARTMENT,SUBJECT_ID,S_NAME | rows: {SHARING_ROWS}",
          [](const CorpusValues& v) {
@@ -318,6 +344,15 @@ QList<CorpusCase> Table(QStringList* problems) {
              return InsertOfferingBatch(EducationOffering(v.number("FREE_1"), QStringLiteral("EDU_9003A")));
          }},
 
+        // The checks before a deletion, in the order they run: grades, then selections.
+        {"delete.sql", "delete_check_history_grades", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return DeleteChecks(v.number("GRADED_SERIAL")).at(0).sql; }},
+        {"delete.sql", "delete_check_current_grades", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return DeleteChecks(v.number("SELECTED_SERIAL")).at(1).sql; }},
+        {"delete.sql", "delete_check_current_selections", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return DeleteChecks(v.number("SELECTED_SERIAL")).at(2).sql; }},
+        {"delete.sql", "delete_check_history_selections", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return DeleteChecks(v.number("SELECTED_SERIAL")).at(3).sql; }},
         {"write_delete.sql", "delete_offering", "columns: -",
          [](const CorpusValues& v) {
              return DeleteOfferingBatch(v.number("EDU_SELECTED"), v.number("EDU_SELECTED"));

@@ -465,6 +465,58 @@ TEST_F(WriteFlow, DeleteRemovesOfferingAndMovesSelectionsToFilterTable) {
     EXPECT_EQ(count(db, QStringLiteral("select count(*) from VELM_DBASE.SUBJSELE_CURRENT")), otherSelections);
 }
 
+// The offerings of a combined class share the group's rooms, rentals, teachers and fields: deleting
+// one, head or member, keeps them for the other; deleting the last takes them along.
+TEST_F(WriteFlow, DeleteOfCombinedClassKeepsGroupRowsUntilItsLastOffering) {
+    const QList<qint64> candidates = singleOfferingsWithRentals();
+    ASSERT_GE(candidates.size(), 4);
+    struct Case {
+        const char* name;
+        qint64 head, member;
+        bool headFirst;
+    };
+    const Case cases[] = {{"member first", candidates.at(0), candidates.at(1), false},
+                          {"head first", candidates.at(2), candidates.at(3), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run(dudodu::JoinClassBatch(c.member, c.head)).ok());
+        ASSERT_TRUE(exec(db, QStringLiteral("insert or ignore into VELM_DBASE.SEMEGC_FIELD(SUBJECT_GROUP,seq,"
+                                            "gc_code,gc_field) values(%1,9,'1','人文與藝術')")
+                                 .arg(c.head)));
+        for (const qint64 serial : {c.head, c.member}) {
+            ASSERT_TRUE(exec(db, QStringLiteral("insert or ignore into VELM_DBASE.SEMECDIO(RSUBJ_SERNO,"
+                                                "CDIO_NAME) values(%1,'跨領域課程')")
+                                     .arg(serial)));
+        }
+        // Teachers, fields, rooms, rental masters and their day rows of the group.
+        const auto groupRows = [&] {
+            const QList<qint64> f = footprint(c.head, c.head);
+            return QList<qint64>{f.at(1), f.at(3), f.at(4), f.at(7), f.at(8)};
+        };
+        const QList<qint64> group = groupRows();
+        for (const qint64 n : group)
+            ASSERT_GT(n, 0);
+        const qint64 first = c.headFirst ? c.head : c.member;
+        const qint64 second = c.headFirst ? c.member : c.head;
+        const QString featured =
+            QStringLiteral("select count(*) from VELM_DBASE.SEMECDIO where RSUBJ_SERNO=%1");
+
+        BatchResult r = run(dudodu::DeleteOfferingBatch(first, c.head));
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(count(db, QStringLiteral("select count(*) from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
+                                .arg(first)),
+                  0);
+        EXPECT_EQ(count(db, featured.arg(first)), 0);
+        EXPECT_EQ(count(db, featured.arg(second)), 1);
+        EXPECT_EQ(groupRows(), group);
+
+        r = run(dudodu::DeleteOfferingBatch(second, c.head));
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(groupRows(), QList<qint64>(5, 0));
+        EXPECT_EQ(count(db, featured.arg(second)), 0);
+    }
+}
+
 TEST_F(WriteFlow, JoinThenSeparateCombinedClass) {
     const QList<qint64> candidates = singleOfferingsWithRentals();
     ASSERT_GE(candidates.size(), 2);

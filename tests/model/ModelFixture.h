@@ -8,8 +8,10 @@
 #include "db/EngineReply.h"
 #include "engine/Engine.h"
 #include "model/ClassRoomList.h"
+#include "model/OfferingWrite.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,15 +27,16 @@ class TEngineConnection : public TConnection {
     QString serverAddress() const override { return QStringLiteral("test"); }
     TBatchReply execute(const QString& batch) override {
         batches.append(batch);
-        if (!failWith.isEmpty()) {
+        if (!failWith.isEmpty() || (failIf && failIf(batch))) {
             TBatchReply refused;
-            refused.error = failWith;
+            refused.error = failWith.isEmpty() ? QStringLiteral("refused by the test") : failWith;
             return refused;
         }
         return toBatchReply(m_engine.execute(batch));
     }
-    QStringList batches; // every batch sent, in order
-    QString failWith;    // when set, every batch fails with this server text
+    QStringList batches;                        // every batch sent, in order
+    QString failWith;                           // when set, every batch fails with this server text
+    std::function<bool(const QString&)> failIf; // batches it picks fail
 
   private:
     engine::Engine& m_engine;
@@ -83,6 +86,40 @@ class TTestBookingContext : public TBookingContext {
     bool curriculumOffice = false;
     int serial = 0;
     QStringList conflicts;
+
+  private:
+    TQueryDataSet& m_query;
+};
+
+// The main window as the insert and the update read it.
+class TTestWriteContext : public TOfferingWriteContext {
+  public:
+    explicit TTestWriteContext(TQueryDataSet& query) : m_query(query) {}
+    QString YearText() const override { return year; }
+    QString SemesterText() const override { return semester; }
+    QString LimitText() const override { return QStringLiteral("50"); }
+    QStringList TeacherLines() const override { return {}; }
+    bool IsCurriculumOffice() const override { return true; }
+    int CurrentSerial() const override { return 0; }
+    QStringList& RentalConflicts() override { return conflicts; }
+    TQueryDataSet& Query() override { return m_query; }
+    bool TermSelected() const override { return termSelected; }
+    QString TermIdText() const override { return termId; }
+    QString SuiText() const override { return sui; }
+    int ClassScheduleIndex() const override { return schedule; }
+    QStringList FeaturedItems() const override { return featured; }
+    QStringList FeaturedSubItems() const override { return featuredSub; }
+    void ClearGrid() override { ++gridCleared; }
+
+    QString year = QStringLiteral("115");
+    QString semester = QStringLiteral("2");
+    QStringList conflicts;
+    bool termSelected = false;
+    QString termId = QStringLiteral("0");
+    QString sui;
+    int schedule = 0;
+    QStringList featured, featuredSub;
+    int gridCleared = 0;
 
   private:
     TQueryDataSet& m_query;

@@ -50,10 +50,21 @@ void TfrmKURSPLAN::SG2KeyDown(int key) {
         ShowMessage(refusal);
         return;
     }
-    DeleteOffering(query, serial, group);
+    const bool shown = m_editor->CurrentSubject() == subject;
+    // Deleted meanwhile from another workstation: the batch would delete nothing and report success.
+    const bool stored = OfferingStillStored(query, serial);
+    if (stored)
+        DeleteOffering(query, serial, group);
+    else
+        MsgBox(QStringLiteral("此開課資料已被他人刪除！"), QStringLiteral("訊息"));
     SG2->RemoveSubjectRow(y);
-    m_editor->SetCurrentSubject(nullptr);
-    AskBox(QStringLiteral("OK"), QStringLiteral("資料刪除完成 !"), QStringLiteral("刪除完成"));
+    // The editor lets go of the deleted offering and hides its fields; another offering open there,
+    // perhaps with edits not saved yet, stays.
+    if (shown) {
+        m_editor->SetCurrentSubject(nullptr);
+        m_editor->setVisible(false);
+    }
+    if (stored) AskBox(QStringLiteral("OK"), QStringLiteral("資料刪除完成 !"), QStringLiteral("刪除完成"));
 }
 
 } // namespace dudodu

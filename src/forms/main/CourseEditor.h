@@ -8,6 +8,7 @@
 #include "forms/main/LoginState.h"
 #include "model/ClassRoomList.h"
 #include "model/OfferingView.h"
+#include "model/SaveChecks.h"
 
 #include <QFrame>
 #include <array>
@@ -28,6 +29,7 @@ namespace dudodu {
 
 class TCourseGrid;
 class TDM;
+class TEditorWriteContext;
 class TListBoxLines;
 class TRULE_SUBJECT;
 
@@ -48,6 +50,8 @@ class TEditorContext {
     virtual bool IsTeacherEduDep() const = 0;
     virtual bool IsGCGroupDep() const = 0;
     virtual void OpenPicker(TPicker picker) = 0;
+    // Loads the department's list again and shows subjectId's row (after a change made elsewhere).
+    virtual void ReloadCourses(const QString& subjectId) = 0;
 };
 
 // Year-like texts go into statements unquoted, as typed: only digits (with blanks) may pass. A text
@@ -169,11 +173,45 @@ class TCourseEditor : public QFrame {
     // The lines of lbTeacher, teacher number "=" name, first teacher first.
     QStringList TeacherLines() const;
     void SetTeacherLines(const QStringList& lines);
+    // The syllabus year as typed in edcrsyear (CourseEditorPickers.cpp from here on).
+    QString SyllabusYearText() const;
+    // The tree pickers' choice, set without raising the combo's change events: every item of
+    // cbBELONG whose unit's department-year code is depyrCode is selected in turn (the last one
+    // stays) and edNOTE becomes "支援" plus the combo's text. False, with nothing changed, when no
+    // item matches.
+    bool PickBelongUnit(const QString& depyrCode);
+    // The same for cbCrsDepyr_code by the items' syllabus-unit code; edNOTE is not touched.
+    bool PickSyllabusUnit(const QString& crsDepyrCode);
+    // The offering's featured-course items (ListBox2) and "永續發展課程" sub-items (ListBox3).
+    QStringList FeatureLines() const;
+    void SetFeatureLines(const QStringList& lines);
+    QStringList FeatureSubItemLines() const;
+    void SetFeatureSubItemLines(const QStringList& lines);
+
+    // --- The save (CourseEditorSave.cpp).
+    // Checks the entries, asks what needs a decision and writes the offering: a new one for a
+    // curriculum rule, a blank offering or save-as, else an update of the stored one. Nothing is
+    // written when a check refuses or a question is answered No.
+    void btSaveEditClick();
+    // The rental-conflict list (never shown): filled by the rental check of a save, read by its
+    // booking.
+    QStringList ListBox1;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class TEditorWriteContext;
+    // The entries as the save's checks read them.
+    TSaveForm ReadSaveForm() const;
+    // Copies the controls into record as the insert (insert) or the update writes it.
+    void FillRecord(TRULE_SUBJECT& record, bool insert, const TSaveNumbers& numbers);
+    // False when nothing was stored (no rental window): the row added for it is gone again.
+    bool SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    // False when the user chose not to overwrite a change made meanwhile by someone else.
+    bool SaveStoredOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    // Reads md_date and md_userid of the stored offering as one text; empty when the row is gone.
+    QString ReadStoredStamp(qint64 serial);
     void createControls();
     void connectControls();
     // The focus moves through the controls in the order they are seen, row by row.

@@ -148,6 +148,8 @@ void TCourseEditor::SG2DblClick() {
 
     SetCurrentSubject(subject);
     subject->FGridRow = row;
+    // What a later save compares with, to notice a change saved meanwhile from elsewhere.
+    subject->FStamp = ReadStoredStamp(subject->FRsubjSerno);
     // The class first: the levels offered follow this offering's class, not the one shown before.
     SelectCodedItem(cbCLASSTYPE, subject->FDepyrCode);
     cbCLASSTYPEChange();

@@ -29,6 +29,9 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
 
     // The record shown in a grid row, or nullptr.
     TRULE_SUBJECT* RowSubject(int row) const;
+    // Removes a data row with its record; the rows below move up and their records follow them. The
+    // only data row is emptied instead (CourseDelete.cpp).
+    void RemoveSubjectRow(int row);
     // Frees the row records and leaves the title row and one empty row.
     void ClearCourseGrid();
     // One row per offering of query (open, at its first row); each record runs its own statements on
@@ -41,6 +44,7 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
     int GridRowCount() const override { return RowCount(); }
     QString Cell(int col, int row) const override { return Cells(col, row); }
     void SetCell(int col, int row, const QString& text) override { setCells(col, row, text); }
+    void FitRowHeight(int row) override { autoSizeRow(row); }
     bool HasCombo(TCodedCombo combo) const override;
     QString SelectComboCode(TCodedCombo combo, const QString& code) override;
     std::optional<QString> ComboCodeText(TCodedCombo combo, const QString& code) const override;

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,12 +57,14 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     createBottomBar();
     m_editor->SetFromClassTypeCombo(cbFROM_CLASSTYPE);
     m_editor->AttachFrame(SG2, bbADDNEW, cbSaveAs);
+    connect(btSaveEdit, &QPushButton::clicked, this, Guarded([this] { m_editor->btSaveEditClick(); }));
     SG2->BindCombos({m_editor->CodedCombo(TCodedCombo::Term), m_editor->CodedCombo(TCodedCombo::CrsDepyr),
                      m_editor->CodedCombo(TCodedCombo::ClassType),
                      m_editor->CodedCombo(TCodedCombo::Belong)});
     // The editor must not keep a record its grid row is freeing.
     connect(SG2, &THtmlGrid::objectFreeing, this,
             [this](TGridObject* object) { m_editor->ForgetSubject(object); });
+    SG2->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(MAIN_PANEL);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +95,11 @@ bool TfrmKURSPLAN::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         m_editorScroll->setVisible(event->type() == QEvent::ShowToParent);
+    if (watched == SG2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        RunGuarded([this, key] { SG2KeyDown(key); });
+        if (key == Qt::Key_Delete) return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -128,6 +136,14 @@ bool TfrmKURSPLAN::IsGCGroupDep() const {
 
 void TfrmKURSPLAN::OpenPicker(TPicker picker) {
     if (OnOpenPicker) OnOpenPicker(picker);
+}
+
+void TfrmKURSPLAN::ReloadCourses(const QString& subjectId) {
+    if (!LoadCourseList()) return;
+    SG2->SelectSubject(subjectId);
+    // The offering asked for is shown again as it is stored now.
+    const TRULE_SUBJECT* subject = SG2->RowSubject(SG2->Row());
+    if (subject && subject->FSubjectId == subjectId) m_editor->SG2DblClick();
 }
 
 void TfrmKURSPLAN::EnableWorkButtons(bool enabled) {

@@ -67,6 +67,7 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     bool IsTeacherEduDep() const override;
     bool IsGCGroupDep() const override;
     void OpenPicker(TPicker picker) override;
+    void ReloadCourses(const QString& subjectId) override;
     bool IsEditLocked() const { return m_login.IsEditLocked(); }
     void EnableWorkButtons(bool enabled);
 
@@ -85,6 +86,9 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void edSYEARChange();
     // "結 束 連 線": asks, then closes the connection and empties the department list and the grid.
     void button6Click();
+    // A key pressed in the grid: Delete deletes the offering of the current row after a question and
+    // the course-selection checks (CourseDelete.cpp).
+    void SG2KeyDown(int key);
 
     // The disconnect steps without the question: the window as after "結 束 連 線", ready for a new
     // login with "連線上網".

@@ -7,6 +7,8 @@ select count(*) from VELM_DBASE..SUBJSELE_CURRENT where  rsubj_serno=115211483
 -- batch --
 select count(*) from VELM_DBASE..SUBJSELE_HISTORY where  rsubj_serno=115211483
 -- batch --
+select md_date, md_userid from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115211483
+-- batch --
 begin transaction
 delete VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115211483
 if @@error<>0
@@ -107,6 +109,8 @@ select count(*) from VELM_DBASE..SUBJSELE_CURRENT where sub_score<>'' and rsubj_
 select count(*) from VELM_DBASE..SUBJSELE_CURRENT where  rsubj_serno=115265897
 -- batch --
 select count(*) from VELM_DBASE..SUBJSELE_HISTORY where  rsubj_serno=115265897
+-- batch --
+select md_date, md_userid from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115265897
 -- batch --
 begin transaction
 delete VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115265897

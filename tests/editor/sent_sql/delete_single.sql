@@ -7,6 +7,8 @@ select count(*) from VELM_DBASE..SUBJSELE_CURRENT where  rsubj_serno=115207779
 -- batch --
 select count(*) from VELM_DBASE..SUBJSELE_HISTORY where  rsubj_serno=115207779
 -- batch --
+select md_date, md_userid from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115207779
+-- batch --
 begin transaction
 delete VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115207779
 if @@error<>0

@@ -1,4 +1,6 @@
 -- batch --
+select md_date, md_userid from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115232692
+-- batch --
 select RSUBJ_SERNO,CDIO_NAME,CR_DATE from VELM_DBASE..SEMECDIO where RSUBJ_SERNO='115232692'
 -- batch --
 select RSUBJ_SERNO,CDIO_subNAME,CR_DATE from VELM_DBASE..SEMEsubCDIO where RSUBJ_SERNO='115232692'

@@ -1,0 +1,67 @@
+// What the department-year tree pickers and the featured-course picker read and write in the editor.
+#include "common/NodeData.h"
+#include "common/Widgets.h"
+#include "forms/main/CourseEditor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace dudodu {
+
+namespace {
+
+void SetLines(QListWidget* box, const QStringList& lines) {
+    box->clear();
+    box->addItems(lines);
+}
+
+} // namespace
+
+QString TCourseEditor::SyllabusYearText() const {
+    return edcrsyear->text();
+}
+
+bool TCourseEditor::PickBelongUnit(const QString& depyrCode) {
+    const QSignalBlocker quiet(cbBELONG);
+    bool found = false;
+    for (int i = 0; i < cbBELONG->count(); ++i) {
+        const TNodedata* unit = ComboNodeData(cbBELONG, i);
+        if (!unit || unit->depyr_code != depyrCode) continue;
+        found = true;
+        cbBELONG->setCurrentIndex(i);
+        edNOTE->setText(QStringLiteral("支援") + cbBELONG->currentText());
+    }
+    return found;
+}
+
+bool TCourseEditor::PickSyllabusUnit(const QString& crsDepyrCode) {
+    const QSignalBlocker quiet(cbCrsDepyr_code);
+    bool found = false;
+    for (int i = 0; i < cbCrsDepyr_code->count(); ++i) {
+        const TNodedata* unit = ComboNodeData(cbCrsDepyr_code, i);
+        if (!unit || unit->crs_depyr_code != crsDepyrCode) continue;
+        found = true;
+        cbCrsDepyr_code->setCurrentIndex(i);
+    }
+    return found;
+}
+
+QStringList TCourseEditor::FeatureLines() const {
+    return ListBoxLines(ListBox2);
+}
+
+void TCourseEditor::SetFeatureLines(const QStringList& lines) {
+    SetLines(ListBox2, lines);
+}
+
+QStringList TCourseEditor::FeatureSubItemLines() const {
+    return ListBoxLines(ListBox3);
+}
+
+void TCourseEditor::SetFeatureSubItemLines(const QStringList& lines) {
+    SetLines(ListBox3, lines);
+}
+
+} // namespace dudodu

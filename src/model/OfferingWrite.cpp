@@ -1,0 +1,279 @@
+#include "model/OfferingWrite.h"
+
+#include "base/Dialogs.h"
+#include "base/Errors.h"
+#include "db/DataSet.h"
+#include "model/OfferingRecord.h"
+#include "model/OfferingSql.h"
+#include "model/Serials.h"
+
+namespace dudodu {
+
+namespace {
+
+// An integer of a list line; anything else would reach the batch unquoted.
+int LineNumber(const QString& text, const QString& line) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) throw TAppError(QStringLiteral("資料格式錯誤，無法儲存：") + line);
+    return value;
+}
+
+TRoomWrite RoomWriteOf(const TCLASSROOMList& list) {
+    TRoomWrite room;
+    room.FRoomIdNo = list.FRoomIdNo;
+    room.FRoomName = list.FRoomName;
+    room.FLocation = list.FLocation;
+    for (int i = 0; i < list.Count(); ++i)
+        room.FSlots.append(
+            {LineNumber(list.Names(i), list.at(i)), LineNumber(list.ValueFromIndex(i), list.at(i))});
+    return room;
+}
+
+// The rental window of the semester typed: false when it has none. Its dates are read later, only
+// when the batch books rentals.
+bool ReadRentalWindow(TQueryDataSet& query, const TOfferingWriteContext& context, TOfferingWrite* offering) {
+    int count = 0;
+    try {
+        query.openSQL(RentalWindowSql(context.YearText(), context.SemesterText()));
+        offering->FRentStart = query.fieldByName(QStringLiteral("SDATE")).asString();
+        offering->FRentEnd = query.fieldByName(QStringLiteral("EDATE")).asString();
+        count = query.field(2).asInteger();
+        query.close();
+    } catch (const std::exception&) {
+        query.close();
+        throw TAppError(QStringLiteral("無法讀取講堂借用起迄時間！"));
+    }
+    return count > 0;
+}
+
+// One new rent number per run, drawn before anything is sent.
+void DrawRentNos(TOfferingWriteContext& context, TOfferingWrite* offering) {
+    offering->FRentNos.clear();
+    const int runs = RentRunCount(*offering);
+    for (int i = 0; i < runs; ++i) {
+        const qint64 no = NewRentNo(context.Query(), offering->FYear, offering->FSemester);
+        if (no < 0) throw TAppError(QStringLiteral("無法取得新的講堂借用編號，開課資料未儲存！"));
+        offering->FRentNos.append(QString::number(no));
+    }
+}
+
+// Sends the batch once; the server's text follows the caller's message.
+void SendBatch(TQueryDataSet& query, const QString& batch, const QString& failure) {
+    try {
+        query.close();
+        query.setSQL(batch);
+        query.execSQL();
+    } catch (const TAppError& error) {
+        throw TAppError(failure.arg(error.message()));
+    }
+}
+
+// Whether an offering or group with this serial is stored; false when that cannot be read either.
+bool IsStored(TQueryDataSet& query, qint64 serial) {
+    try {
+        query.openSQL(OfferingSerialTakenSql(serial));
+        const bool stored = query.field(0).asInteger() > 0;
+        query.close();
+        return stored;
+    } catch (const std::exception&) {
+        query.close();
+        return false;
+    }
+}
+
+} // namespace
+
+TOfferingWrite OfferingWriteOf(const TRULE_SUBJECT& r, TOfferingWriteContext& context) {
+    TOfferingWrite o;
+    o.FRsubjSerno = r.FRsubjSerno;
+    o.FSubjectGroup = r.FSubjectGroup;
+    o.FDepyrCode = r.FDepyrCode;
+    o.FSubjectId = r.FSubjectId;
+    o.FSubjectIdSec = r.FSubjectIdSec;
+    o.FDepartment = r.FDepartment;
+    o.FMust = r.FMust;
+    o.FYear = r.FYear;
+    o.FSemester = r.FSemester;
+    o.FYearText = context.YearText();
+    o.FSemesterText = context.SemesterText();
+    o.FSubjMode = r.FSubjMode;
+    o.FLimit = r.FLimit;
+    o.FSName = r.FSName;
+    o.FEName = r.FEName;
+    o.FCredit = r.FCredit;
+    o.FHour = r.FHour;
+    o.FLab = r.FLab;
+    o.FBelong = r.FBelong;
+    o.FBelongDepyrCode = r.FBelongDepyrCode;
+    o.FWorkPlace = r.FWorkPlace;
+    o.FNote = r.FNote;
+    o.FEpField = r.FEpField;
+    o.FSemeEng = r.FSemeEng;
+    o.FIsEval = r.FIsEval;
+    o.FStatus = r.FStatus;
+    o.FIsExpand = r.FIsExpand;
+    o.FFromYear = r.FFromYear;
+    o.FFromDep = r.FFromDep;
+    o.FSalaryGroup = r.FSalaryGroup;
+    o.FEvalGroup = r.FEvalGroup;
+    o.FCrUserId = r.FCrUserId;
+    o.FMdUserId = r.FMdUserId;
+    o.FTermId = r.FTermId;
+    o.FTerm = r.FTerm;
+    o.FCrsDepyrCode = r.FCrsDepyrCode;
+    o.FSubjKind = r.FSubjKind;
+    o.FFlagS = r.FFlagS;
+    o.FFlagU = r.FFlagU;
+    o.FFlagI = r.FFlagI;
+    o.FRuleRel = r.FRuleRel;
+    // A record without a curriculum link yet writes none, like an empty one.
+    o.FSubjectSysno = r.FRuleDesg ? r.FRuleDesg->FSubjectSysno : -1;
+    o.FProgramId = r.FRuleDesg ? r.FRuleDesg->FProgramId : -1;
+    o.FPreDepyrCode = r.FRuleDesg ? r.FRuleDesg->FPreDepyrCode : QString();
+    if (r.FRuleDesg) {
+        o.FPreSubjects = *r.FRuleDesg->FPreSubjects;
+        const TGC_SPHERE& fields = *r.FRuleDesg->FSpheres;
+        for (int i = 0; i < fields.Count(); ++i)
+            o.FFields.append({fields.Names(i), fields.ValueFromIndex(i)});
+    }
+    const TTeacherList& teachers = *r.FTeachers;
+    for (int i = 0; i < teachers.Count(); ++i)
+        o.FTeachers.append({LineNumber(teachers.Names(i), teachers.at(i)), teachers.ValueFromIndex(i)});
+    for (const TCLASSROOMList* list : {r.FClassRoom1, r.FClassRoom2, r.FClassRoom3})
+        o.FRooms.append(RoomWriteOf(*list));
+    // No kind chosen counts as ordinary room times.
+    o.FSpecialSchedule = qMax(0, context.ClassScheduleIndex());
+    o.FFeatured = context.FeaturedItems();
+    o.FFeaturedSub = context.FeaturedSubItems();
+    o.FRentalConflicts = context.RentalConflicts();
+    return o;
+}
+
+int RentRunCount(const TOfferingWrite& o) {
+    if (!BooksRentals(o)) return 0;
+    int runs = 0;
+    for (const TRoomWrite& room : o.FRooms)
+        if (!room.FRoomName.isEmpty()) runs += int(RentRuns(room).size());
+    return runs;
+}
+
+void CheckRentalWindow(const TOfferingWrite& o) {
+    for (const QString& text : {o.FRentStart, o.FRentEnd})
+        if (!ReadDate(text).isValid())
+            throw TAppError(QStringLiteral("講堂借用起迄時間無法辨識：") + text +
+                            QStringLiteral("，開課資料未儲存！"));
+}
+
+bool TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
+    if (!FQuery) throw TAppError(QStringLiteral("無法新增開課資料: no dataset"));
+    TQueryDataSet& q = *FQuery;
+
+    QString takenBy;
+    int taken = 0;
+    try {
+        q.openSQL(DuplicateOfferingSql(FSubjectId, FYear, FSemester));
+        if (!q.eof()) {
+            takenBy = q.field(0).asString();
+            taken = q.field(1).asInteger();
+        }
+        q.close();
+    } catch (const std::exception&) {
+        q.close();
+        throw TAppError(QStringLiteral("無法讀取科目！"));
+    }
+    if (taken > 0)
+        throw TAppError(QStringLiteral("該科目") + takenBy + QStringLiteral("已開設，請聯繫開課單位！"));
+
+    TOfferingWrite o = OfferingWriteOf(*this, context);
+    if (!ReadRentalWindow(q, context, &o)) {
+        ShowMessage(QStringLiteral("尚未產生講堂借用起迄時間！"));
+        context.ClearGrid();
+        return false;
+    }
+
+    const qint64 serial = NewOfferingSerial(context.Query(), FYear, FSemester);
+    if (serial < 0) throw TAppError(QStringLiteral("無法取得新的開課序號，開課資料未儲存！"));
+    o.FRsubjSerno = o.FSubjectGroup = serial;
+    const QString termId = context.TermIdText();
+    if (!context.TermSelected() || termId == QLatin1String("0") || termId == QLatin1String("1"))
+        o.FTerm = QString::number(serial);
+    const QString sui = context.SuiText();
+    if (sui == QLatin1String("SU")) {
+        o.FFlagS = o.FFlagU = QStringLiteral("T");
+        o.FFlagI = QStringLiteral("F");
+    } else if (sui == QLatin1String("SUI")) {
+        o.FFlagS = o.FFlagU = o.FFlagI = QStringLiteral("T");
+    } else if (sui.isEmpty()) {
+        o.FFlagS = o.FFlagU = o.FFlagI = QString();
+    }
+    if (BooksRentals(o)) CheckRentalWindow(o);
+    DrawRentNos(context, &o);
+
+    try {
+        SendBatch(q, InsertOfferingBatch(o), QStringLiteral("%1"));
+    } catch (const TAppError& error) {
+        // Featured items and rentals have no error block: when one of them fails the server reports
+        // it, yet the offering itself was committed. Saying the save failed would invite a second
+        // insert of the same subject, so the user is told what was kept.
+        if (!IsStored(q, serial))
+            throw TAppError(QStringLiteral("無法新增開課資料: %1").arg(error.message()));
+        ShowMessage(QStringLiteral("開課資料已新增，但部分資料未能寫入: %1").arg(error.message()));
+    }
+
+    // Stored: the record takes its serials, term and marks only now.
+    FRsubjSerno = int(serial);
+    FSubjectGroup = int(serial);
+    FTerm = o.FTerm;
+    FFlagS = o.FFlagS;
+    FFlagU = o.FFlagU;
+    FFlagI = o.FFlagI;
+    if (HasGridRow()) {
+        FSeparator = QStringLiteral("<BR>");
+        SetCell(5, JoinValues(*FTeachers, FSeparator));
+        SetCell(6, ClassRoomsText());
+        SetCell(15, FRuleDesg ? FRuleDesg->FPreSubjects->JoinBR() : QString());
+        FView->FitRowHeight(FGridRow);
+    }
+    return true;
+}
+
+bool TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
+    if (!FQuery) throw TAppError(QStringLiteral("無法更新開課資料: no dataset"));
+    TQueryDataSet& q = *FQuery;
+
+    TOfferingWrite o = OfferingWriteOf(*this, context);
+    if (context.TermIdText() != QLatin1String("2")) o.FTerm = QString::number(FRsubjSerno);
+    if (!ReadRentalWindow(q, context, &o)) {
+        ShowMessage(QStringLiteral("尚未產生講堂借用起迄時間！"));
+        context.ClearGrid();
+        return false;
+    }
+    // The teacher picker's mark also rewrites the rooms, as it always has.
+    const bool roomsTouched =
+        FClassRoom1->FModified || FClassRoom2->FModified || FClassRoom3->FModified || FTeachers->FModified;
+    const bool fieldsTouched = FRuleDesg && FRuleDesg->FSpheres->FModified;
+    const bool booksRentals = o.FSpecialSchedule == 0 && roomsTouched && BooksRentals(o);
+    if (booksRentals) {
+        CheckRentalWindow(o);
+        DrawRentNos(context, &o);
+    }
+
+    SendBatch(q, UpdateOfferingBatch(o, roomsTouched, fieldsTouched), QStringLiteral("無法更新開課資料: %1"));
+
+    FTerm = o.FTerm;
+    for (TCLASSROOMList* list : {FClassRoom1, FClassRoom2, FClassRoom3})
+        list->FModified = false;
+    FTeachers->FModified = false;
+    if (FRuleDesg) FRuleDesg->FSpheres->FModified = false;
+    if (HasGridRow()) {
+        FSeparator = QStringLiteral("<BR>");
+        SetCell(5, FTeachers->NamesBR());
+        SetCell(6, ClassRoomsText());
+        SetCell(16, FRuleDesg ? FRuleDesg->FSpheres->JoinBR() : QString());
+        FView->FitRowHeight(FGridRow);
+    }
+    return true;
+}
+
+} // namespace dudodu

@@ -1,0 +1,36 @@
+// What the insert and the update of an offering read of the main window besides the record, and the
+// record turned into the values its batches write.
+#pragma once
+
+#include "model/ClassRoomList.h"
+#include "model/OfferingBatches.h"
+
+namespace dudodu {
+
+class TRULE_SUBJECT;
+
+// The main window implements it; tests script it. Texts are those of the controls named.
+class TOfferingWriteContext : public TBookingContext {
+  public:
+    virtual bool TermSelected() const = 0;            // cbTERM has a selection
+    virtual QString TermIdText() const = 0;           // cbTerm_id
+    virtual QString SuiText() const = 0;              // cbsui
+    virtual int ClassScheduleIndex() const = 0;       // rgClassSchedule; -1 while no kind is chosen
+    virtual QStringList FeaturedItems() const = 0;    // ListBox2
+    virtual QStringList FeaturedSubItems() const = 0; // ListBox3
+    // Empties every cell of the course grid SG2; its rows and their records stay.
+    virtual void ClearGrid() = 0;
+};
+
+// The record's values, lists and the window's choices as the batches write them. Rent numbers and
+// the rental window are left for the caller; a slot or teacher number that is not an integer is
+// refused with TAppError, since it would go into the batch unquoted.
+TOfferingWrite OfferingWriteOf(const TRULE_SUBJECT& record, TOfferingWriteContext& context);
+
+// How many rent numbers the batch needs: one per run of every named room, when it books rentals.
+int RentRunCount(const TOfferingWrite& offering);
+
+// Reads the rental window's two dates; TAppError naming the text when one cannot be read.
+void CheckRentalWindow(const TOfferingWrite& offering);
+
+} // namespace dudodu

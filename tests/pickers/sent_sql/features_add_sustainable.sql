@@ -1,0 +1,2 @@
+-- batch --
+select CDIOSUBITEM FROM VELM_DBASE..SEMECDIOSUBITEM where cdiosysno=9 

@@ -1,0 +1,2 @@
+-- batch --
+select CDIOITEM FROM VELM_DBASE..SEMECDIOITEM 
