@@ -214,6 +214,11 @@ TEST_F(OfferingWriteTest, UpdateRewritesRoomsAndRentalsOnlyWhenMarked) {
     EXPECT_EQ(rows("select seq, gc_code from VELM_DBASE..SEMEGC_FIELD"), (Rows{{"0", "1"}})); // from 0 now
     EXPECT_FALSE(record->FClassRoom2->FModified);
     EXPECT_FALSE(record->FRuleDesg->FSpheres->FModified);
+    // The grid row shows the rooms, teachers and fields written.
+    EXPECT_EQ(view.Cells(6, 1), record->ClassRoomsText());
+    EXPECT_TRUE(view.Cells(6, 1).contains(QStringLiteral("星期1第2節")));
+    EXPECT_EQ(view.Cells(5, 1), QStringLiteral("O'Neil<BR>待聘"));
+    EXPECT_EQ(view.Cells(16, 1), QStringLiteral("人文與藝術"));
 }
 
 TEST_F(OfferingWriteTest, UpdateToSpecialScheduleDropsRoomsAndRentals) {
