@@ -1,7 +1,7 @@
 // The dialogs of tests: record what the program showed and answer as the test said, never blocking.
 #pragma once
 
-#include "common/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QQueue>
 

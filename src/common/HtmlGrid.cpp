@@ -265,6 +265,11 @@ void THtmlGrid::setCells(int col, int row, const QString& html) {
 void THtmlGrid::clearRow(int row) {
     if (!isDataRow(row)) return;
     freeObject(m_objects[row - 1]);
+    clearCells(row);
+}
+
+void THtmlGrid::clearCells(int row) {
+    if (!isDataRow(row)) return;
     for (int col = 0; col < ColCount(); ++col)
         m_model->setData(m_model->index(row - 1, col), QVariant());
 }

@@ -33,6 +33,8 @@ class THtmlGrid : public QTableView {
     void setCells(int col, int row, const QString& html);
     // Empties the cells of a data row and frees its object.
     void clearRow(int row);
+    // Empties the row's cells; the object it holds stays.
+    void clearCells(int row);
     // Removes a data row with its object; the last data row is cleared instead.
     void removeRow(int row);
 

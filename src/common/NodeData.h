@@ -46,6 +46,13 @@ inline void AddNodeItem(QComboBox* combo, const QString& text, TNodedataPtr node
     combo->setItemData(combo->count() - 1, QVariant::fromValue(std::move(node)), kNodeDataRole);
 }
 
+// An item read before it is shown: what AddNodeItem takes.
+struct TNodeItem {
+    QString text;
+    TNodedataPtr node;
+    QString code;
+};
+
 // The unit of an item; nullptr when the index is out of range or the item carries none.
 inline const TNodedata* ComboNodeData(const QComboBox* combo, int index) {
     if (index < 0 || index >= combo->count()) return nullptr;

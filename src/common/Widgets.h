@@ -7,6 +7,7 @@
 #include "model/OfferingView.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,6 +39,16 @@ inline QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength = 0)
     auto* edit = Named(new QLineEdit(parent), name);
     if (maxLength > 0) edit->setMaxLength(maxLength);
     return edit;
+}
+
+// A read-only edit box shows the window colour behind its text, as the platform shows a box that
+// cannot be typed in; an editable one the usual base colour.
+inline void SetReadOnlyLook(QLineEdit* edit, bool readOnly) {
+    edit->setReadOnly(readOnly);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base,
+                     QGuiApplication::palette().color(readOnly ? QPalette::Window : QPalette::Base));
+    edit->setPalette(palette);
 }
 
 // Runs a handler; an error that ends it is shown in the default error display instead of unwinding

@@ -35,6 +35,11 @@ bool TRecordingConnection::isActive() const {
 
 TBatchReply TRecordingConnection::execute(const QString& batch) {
     m_batches.append(batch);
+    if (!m_failText.isEmpty() && batch.contains(m_failText)) {
+        TBatchReply failed;
+        failed.error = m_failError;
+        return failed;
+    }
     TBatchReply reply = m_inner->execute(batch);
     copyLastError(*m_inner);
     return reply;

@@ -25,10 +25,17 @@ class TRecordingConnection : public TConnection {
     const QStringList& batches() const { return m_batches; }
     void clear() { m_batches.clear(); }
     TConnection& inner() const { return *m_inner; }
+    // From now on a batch containing text is recorded but not run: it fails with error, as a server
+    // error would (an empty text stops this).
+    void failBatchesContaining(const QString& text, const QString& error) {
+        m_failText = text;
+        m_failError = error;
+    }
 
   private:
     std::unique_ptr<TConnection> m_inner;
     QStringList m_batches;
+    QString m_failText, m_failError;
 };
 
 } // namespace dudodu

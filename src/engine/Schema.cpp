@@ -7,6 +7,8 @@
 // SEMECLASSROOM hold exactly the columns those statements list, in that order.
 #include "engine/Schema.h"
 
+#include "base/ColumnSizes.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <sqlite3.h>
@@ -28,15 +30,15 @@ const char* const kTables[] = {
         SEMESTER INTEGER NOT NULL,
         SUBJ_MODE TXT,
         "LIMIT" INTEGER,
-        S_NAME TXT,
-        E_NAME TXT,
+        S_NAME TXT CHECK (length(S_NAME) <= @S_NAME),
+        E_NAME TXT CHECK (length(E_NAME) <= @E_NAME),
         CREDIT REAL,
         HOUR REAL,
         LAB INTEGER,
         BELONG TXT,
         BELONG_DEPYR_CODE TXT,
         WORK_PLACE TXT,
-        NOTE TXT,
+        NOTE TXT CHECK (length(NOTE) <= @NOTE),
         EP_FIELD TXT,
         SEME_ENG INTEGER,
         SUBJECT_SYSNO INTEGER,
@@ -345,7 +347,11 @@ const char* const kViews[] = {
 
 QString expandTypes(const char* ddl) {
     static const QRegularExpression txt(QStringLiteral("\\bTXT\\b"));
-    return QString::fromUtf8(ddl).replace(txt, QStringLiteral("TEXT COLLATE NOCASE"));
+    return QString::fromUtf8(ddl)
+        .replace(txt, QStringLiteral("TEXT COLLATE NOCASE"))
+        .replace(QLatin1String("@S_NAME"), QString::number(columns::kSubjectName))
+        .replace(QLatin1String("@E_NAME"), QString::number(columns::kEnglishName))
+        .replace(QLatin1String("@NOTE"), QString::number(columns::kNote));
 }
 
 bool exec(sqlite3* db, const QString& sql, QString* error) {

@@ -221,7 +221,7 @@ QString InsertOfferingBatch(const TOfferingWrite& o) {
         b << FieldInsert(o.FSubjectGroup, i + 1, o.FFields.at(i))
           << ErrorBlock(SqlNumber(o.FSubjectGroup), QStringLiteral("]無法新增通識領域。', 16, 1)"));
     const QString roomMessage = QStringLiteral("]無法新增教室、上課時間資料。', 16, 1)");
-    if (o.FSpecialSchedule != 0) {
+    if (o.FSpecialSchedule > 0) {
         b << SpecialRoomInsert(o) << ErrorBlock(id, roomMessage);
     } else {
         for (const TRoomWrite& r : o.FRooms)
@@ -262,7 +262,7 @@ QString UpdateOfferingBatch(const TOfferingWrite& o, bool roomsTouched, bool fie
              SqlQuote(o.FFlagS) + QStringLiteral(",U=") + SqlQuote(o.FFlagU) + QStringLiteral(",I=") +
              SqlQuote(o.FFlagI) + QStringLiteral(" where RSUBJ_SERNO=") + s;
     b << ErrorBlock(s, QStringLiteral("]無法更新開課主檔。', 16, 1)"));
-    if (o.FSpecialSchedule != 0 || roomsTouched) {
+    if (o.FSpecialSchedule > 0 || roomsTouched) {
         b << QStringLiteral("delete VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=") + g
           << ErrorBlock(g, QStringLiteral("]無法刪除教室、上課時間資料。', 16, 1)"))
           << QStringLiteral(" delete GADEP..RMR_Rent_list where rent_no in(select rent_no from "
@@ -270,7 +270,7 @@ QString UpdateOfferingBatch(const TOfferingWrite& o, bool roomsTouched, bool fie
                  g + QLatin1Char(')')
           << QStringLiteral(" delete GADEP..RMR_Rent_master where SUBJECT_GROUP=") + g;
     }
-    if (o.FSpecialSchedule != 0) {
+    if (o.FSpecialSchedule > 0) {
         b << SpecialRoomInsert(o)
           << ErrorBlock(o.FSubjectId, QStringLiteral("]無法新增教室、上課時間資料。', 16, 1)"));
     } else if (roomsTouched) {

@@ -61,7 +61,9 @@ struct TOfferingWrite {
     QStringList FPreSubjects; // written only for an offering without a curriculum subject
     QList<TFieldWrite> FFields;
     QList<TRoomWrite> FRooms; // up to three
-    int FSpecialSchedule = 0; // 0, or the schedule item 1..4: one row at weekday -item, no rentals
+    // The schedule kind: 0 ordinary room times with rentals; 1..4 a special kind, one row at weekday
+    // -item and no rentals; -1 (no kind chosen) ordinary room times without rentals.
+    int FSpecialSchedule = 0;
     QStringList FFeatured, FFeaturedSub;
     QString FRentStart, FRentEnd; // the semester's rental window as the database returns it
     QStringList FRentNos;         // one per run of every named room, in booking order

@@ -142,8 +142,7 @@ TOfferingWrite OfferingWriteOf(const TRULE_SUBJECT& r, TOfferingWriteContext& co
         o.FTeachers.append({LineNumber(teachers.Names(i), teachers.at(i)), teachers.ValueFromIndex(i)});
     for (const TCLASSROOMList* list : {r.FClassRoom1, r.FClassRoom2, r.FClassRoom3})
         o.FRooms.append(RoomWriteOf(*list));
-    // No kind chosen counts as ordinary room times.
-    o.FSpecialSchedule = qMax(0, context.ClassScheduleIndex());
+    o.FSpecialSchedule = context.ClassScheduleIndex();
     o.FFeatured = context.FeaturedItems();
     o.FFeaturedSub = context.FeaturedSubItems();
     o.FRentalConflicts = context.RentalConflicts();

@@ -1,7 +1,10 @@
 #include "model/SaveChecks.h"
 
+#include "base/ColumnSizes.h"
 #include "base/Text.h"
 #include "db/SqlText.h"
+
+#include <QRegularExpression>
 
 namespace dudodu {
 
@@ -11,10 +14,33 @@ TSaveRefusal Stop(const QString& text) {
     return {text, TRefusalForm::Stop};
 }
 
-bool ReadDouble(const QString& text, double* value) {
+// A whole number or a decimal of digits and one point, as a credit or hour box takes it; a sign,
+// an exponent, "nan" or "inf" are no such number.
+bool ReadDecimal(const QString& text, double* value) {
+    static const QRegularExpression decimal(QStringLiteral("^[0-9]+(\\.[0-9]*)?$|^\\.[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!decimal.match(trimmed).hasMatch()) return false;
     bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
+    *value = trimmed.toDouble(&ok);
     return ok;
+}
+
+bool ReadWhole(const QString& text, int* value) {
+    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
+    const QString trimmed = text.trimmed();
+    if (!whole.match(trimmed).hasMatch()) return false;
+    bool ok = false;
+    *value = trimmed.toInt(&ok);
+    return ok;
+}
+
+// Blanks alone are no entry: a name of spaces would be stored as a blank name.
+bool Blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+TSaveRefusal TooLong(const QString& what, int most) {
+    return Stop(what + QStringLiteral("最多 %1 個字，無法加入資料庫 !").arg(most));
 }
 
 const QStringList kNeverEvaluated{QStringLiteral("實驗實習課"), QStringLiteral("指導論文課"),
@@ -40,10 +66,19 @@ std::optional<TSaveRefusal> EntryRefusal(const TSaveForm& f, TSaveNumbers* numbe
     if (!f.connected) return Stop(QStringLiteral("尚未連線,無法加入資料庫 !"));
     if (!f.classTypeSelected && !f.teacherEduDep)
         return Stop(QStringLiteral("開課班別尚未指定，無法加入資料庫"));
-    if (f.subjectId.isEmpty()) return Stop(QStringLiteral("科目代碼空白，無法加入資料庫 !"));
-    if (f.limit.isEmpty()) return Stop(QStringLiteral("限修人數空白，無法加入資料庫 !"));
-    if (f.eName.isEmpty()) return Stop(QStringLiteral("英文科目名稱不可空白 !"));
-    if (f.sName.isEmpty()) return Stop(QStringLiteral("科目名稱空白，無法加入資料庫 !"));
+    if (Blank(f.subjectId)) return Stop(QStringLiteral("科目代碼空白，無法加入資料庫 !"));
+    if (Blank(f.limit)) return Stop(QStringLiteral("限修人數空白，無法加入資料庫 !"));
+    int limit = 0;
+    if (!ReadWhole(f.limit, &limit) || limit > columns::kLimitMax)
+        return Stop(
+            QStringLiteral("限修人數必須是 0 到 %1 的整數，無法加入資料庫 !").arg(columns::kLimitMax));
+    if (Blank(f.eName)) return Stop(QStringLiteral("英文科目名稱不可空白 !"));
+    if (f.eName.size() > columns::kEnglishName)
+        return TooLong(QStringLiteral("英文科目名稱"), columns::kEnglishName);
+    if (Blank(f.sName)) return Stop(QStringLiteral("科目名稱空白，無法加入資料庫 !"));
+    if (f.sName.size() > columns::kSubjectName)
+        return TooLong(QStringLiteral("科目名稱"), columns::kSubjectName);
+    if (f.note.size() > columns::kNote) return TooLong(QStringLiteral("備註"), columns::kNote);
     if (TrimBlanks(f.workPlace).isEmpty()) return Stop(QStringLiteral("級別資料未填入,無法加入資料庫 !"));
     if (!f.engSelected) return Stop(QStringLiteral("未選擇是否英文授課,無法加入資料庫 !"));
     if (f.featured.contains(QStringLiteral("永續發展課程")) && f.featuredSub.isEmpty())
@@ -61,14 +96,14 @@ std::optional<TSaveRefusal> EntryRefusal(const TSaveForm& f, TSaveNumbers* numbe
         return Stop(QStringLiteral("尚未選擇上學期關聯科目"));
     if (f.belongTicked && !f.belongSelected) return Stop(QStringLiteral("支援其他系所未指定 !"));
     if (!f.crsDepyrSelected) return Stop(QStringLiteral("未選擇課程綱要被開課單位!"));
+    // The boxes hold numbers of no sign: credits and hours with decimals, laboratory hours whole.
     TSaveNumbers read;
-    if (!ReadDouble(f.credit, &read.credit))
+    if (!ReadDecimal(f.credit, &read.credit))
         return TSaveRefusal{QStringLiteral("學分數要需入數值。"), TRefusalForm::Error};
-    if (!ReadDouble(f.hour, &read.hour))
+    if (!ReadDecimal(f.hour, &read.hour))
         return TSaveRefusal{QStringLiteral("正課時數要需入數值。"), TRefusalForm::Error};
-    bool labOk = false;
-    read.lab = f.lab.trimmed().toInt(&labOk);
-    if (!labOk) return TSaveRefusal{QStringLiteral("實驗要需入數值。"), TRefusalForm::Error};
+    if (!ReadWhole(f.lab, &read.lab))
+        return TSaveRefusal{QStringLiteral("實驗要需入數值。"), TRefusalForm::Error};
     if (numbers) *numbers = read;
     return std::nullopt;
 }

@@ -34,7 +34,7 @@ struct TSaveForm {
     bool connected = true;
     bool classTypeSelected = false;
     bool teacherEduDep = false;
-    QString subjectId, limit, eName, sName;
+    QString subjectId, limit, eName, sName, note;
     bool engSelected = false;
     QStringList featured, featuredSub; // ListBox2, ListBox3
     int origin = 2;                    // FOrigin of the offering being edited

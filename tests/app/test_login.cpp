@@ -9,6 +9,7 @@
 #include "db/EmbeddedConnection.h"
 #include "engine/Accounts.h"
 #include "engine/DemoFixture.h"
+#include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
 
 #include <QComboBox>
@@ -325,6 +326,74 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
     // The second press is the load phase: no second login.
     test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     EXPECT_EQ(shown, 2);
+}
+
+// Ending the connection leaves nothing of the last user for the next one: no offering in the editor,
+// no department named, and nothing only the curriculum office may use, until the next user's own
+// load shows what that user gets.
+TEST_F(LoginTest, LogoutLeavesNothingOfTheLastUserForTheNext) {
+    LoginRig rig;
+    ASSERT_RIG(rig);
+    TfrmKURSPLAN& main = *rig.main;
+    QString account = QStringLiteral("office");
+    main.ShowLogin = [&] { return rig.logIn(account) == TfrmLOGIN::mrYes; };
+    const auto shown = [&main](const char* name) {
+        return test::Find<QWidget>(main, name)->isVisibleTo(&main);
+    };
+    const auto enabled = [&main](const char* name) { return test::Find<QWidget>(main, name)->isEnabled(); };
+    const auto text = [&main](const char* name) { return test::Find<QLineEdit>(main, name)->text(); };
+    const auto load = [&main](const QString& department) {
+        QComboBox* list = test::Find<QComboBox>(main, "cbLoginDepID");
+        int index = -1;
+        for (int i = 0; i < list->count() && index < 0; ++i)
+            if (ComboItemCode(list, i) == department) index = i;
+        ASSERT_GE(index, 0) << department.toStdString();
+        list->setCurrentIndex(index);
+        main.cbLoginDepIDChange();
+        main.btCONNECTClick();
+    };
+    const char* officeOnly[] = {"bbADDNEW", "bbINSPECTION", "cbSaveAs", "bbEDIT_SUBJ_ID"};
+
+    main.btCONNECTClick();
+    load(QStringLiteral("CS__"));
+    ASSERT_GT(main.CourseGrid().RowCount(), 2);
+    main.CourseGrid().setRow(1);
+    main.Editor().SG2DblClick();
+    ASSERT_NE(main.Editor().CurrentSubject(), nullptr);
+    for (const char* name : officeOnly)
+        ASSERT_TRUE(shown(name)) << name;
+    ASSERT_TRUE(enabled("bbGC_FIEILD"));
+    ASSERT_FALSE(text("edS_NAME").isEmpty());
+
+    dialogs->setNextAnswer(QStringLiteral("YES"));
+    main.button6Click();
+    EXPECT_EQ(main.Editor().CurrentSubject(), nullptr);
+    EXPECT_FALSE(shown("paContainer"));
+    for (const char* name : {"edSUBJECT_ID", "edS_NAME", "edE_NAME", "edNOTE", "edCREDIT"})
+        EXPECT_TRUE(text(name).isEmpty()) << name;
+    for (const char* name : officeOnly)
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(enabled("bbGC_FIEILD"));
+    EXPECT_TRUE(test::Find<QLineEdit>(main, "edS_NAME")->isReadOnly());
+    EXPECT_TRUE(test::Find<QLabel>(main, "p3d")->text().isEmpty());
+    EXPECT_TRUE(test::Find<QLabel>(main, "lbLoadStatus")->text().isEmpty());
+    EXPECT_FALSE(main.LoginStateRef().FIsCurriculumOffice);
+
+    // A department account next: before its load and after it, none of the office's controls.
+    account = QStringLiteral("CS__");
+    main.btCONNECTClick();
+    ASSERT_TRUE(rig.connected());
+    for (const char* name : officeOnly)
+        EXPECT_FALSE(shown(name)) << name;
+    load(QStringLiteral("CS__"));
+    for (const char* name : officeOnly)
+        EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(enabled("bbGC_FIEILD"));
+    EXPECT_FALSE(test::Find<QLabel>(main, "p3d")->text().isEmpty());
+    main.CourseGrid().setRow(1);
+    main.Editor().SG2DblClick();
+    EXPECT_FALSE(enabled("bbGC_FIEILD"));
+    EXPECT_TRUE(test::Find<QLineEdit>(main, "edS_NAME")->isReadOnly());
 }
 
 } // namespace

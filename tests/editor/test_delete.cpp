@@ -7,6 +7,9 @@
 #include "base/ScriptedDialogs.h"
 #include "engine/EngineInternal.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -351,6 +354,41 @@ TEST_F(DeleteTest, OtherRowsAndRowsDeletedElsewhere) {
     pressDelete(rig, QStringLiteral("CS__2010A"));
     EXPECT_EQ(rig.editor().CurrentSubject(), nullptr);
     EXPECT_FALSE(rig.editor().isVisibleTo(rig.main.get()));
+}
+
+// The grid rows' context menu runs the same handlers as Enter and Delete and names those keys; the
+// line under the grid counts the offerings left after a deletion.
+TEST_F(DeleteTest, RowMenuOpensAndDeletesAndTheStatusLineCountsWhatIsLeft) {
+    EditorRig rig("CS__", "讀寫");
+    ASSERT_EDITOR_RIG(rig);
+    auto* status = test::Find<QLabel>(*rig.main, "lbLoadStatus");
+    const int offerings = rig.grid().RowCount() - 1;
+    const int row = rig.rowOf("CS__1004A");
+    auto menu = rig.main->RowMenu(row);
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("開啟\tEnter"));
+    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("刪除\tDel"));
+
+    rig.grid().setRow(1);
+    actions.at(0)->trigger();
+    ASSERT_NE(rig.editor().CurrentSubject(), nullptr);
+    EXPECT_EQ(rig.editor().CurrentSubject()->FSubjectId, QStringLiteral("CS__1004A"));
+
+    // Declined: nothing goes; accepted: the row goes and the count follows.
+    dialogs->setNextAnswer("NO");
+    rig.main->RowMenu(row)->actions().at(1)->trigger();
+    EXPECT_TRUE(Stored(rig, kSingle));
+    dialogs->clear();
+    dialogs->setNextAnswer("YES");
+    rig.main->RowMenu(row)->actions().at(1)->trigger();
+    EXPECT_EQ(shownTexts(), "確定要刪除嗎?|資料刪除完成 !");
+    EXPECT_FALSE(Stored(rig, kSingle));
+    EXPECT_TRUE(status->text().contains(QStringLiteral("共 %1 筆開課資料").arg(offerings - 1)))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料已刪除")));
+    EXPECT_EQ(rig.main->RowMenu(rig.grid().RowCount()), nullptr); // past the last row: no menu
 }
 
 } // namespace

@@ -310,6 +310,83 @@ TEST_F(OpenOfferingTest, NewBlankOfferingStartsEmpty) {
     EXPECT_TRUE(Find<QComboBox>(e, "cbWORK_PLACE")->currentText().isEmpty());
 }
 
+// A read of the opening that fails must not leave one offering's fields under another's record: a
+// save would then write A's fields and teachers into B. The editor stays as it was, the error shows.
+TEST_F(OpenOfferingTest, AReadThatFailsLeavesTheEditorAsItWas) {
+    struct Case {
+        const char* read; // a text of the statement made to fail
+        const char* name;
+    };
+    const Case cases[] = {{"select md_date, md_userid", "the modification time"},
+                          {"select [YEAR] from ACADEMIC..tbZT_DEPYEAR", "the syllabus year (ignored)"},
+                          {"depyr_code1", "the syllabus-unit list"},
+                          {"select count(*) from VELM_DBASE..rule_subject", "the curriculum count"}};
+    EditorRig rig;
+    ASSERT_EDITOR_RIG(rig);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(rig.open("CS__3002A"));
+        TRULE_SUBJECT* shown = rig.editor().CurrentSubject();
+        const QMap<QString, QString> before = Snapshot(rig);
+        dialogs->clear();
+        rig.recorder->failBatchesContaining(QString::fromUtf8(c.read), QStringLiteral("read failed"));
+        const int row = rig.rowOf("CS__1004A");
+        rig.grid().setRow(row);
+        const QString error = [&] {
+            try {
+                rig.editor().SG2DblClick();
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        }();
+        rig.recorder->failBatchesContaining(QString(), QString());
+        if (QString::fromUtf8(c.name).endsWith("(ignored)")) {
+            // A read whose failure the opening passes over: the offering opens all the same.
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(rig.editor().CurrentSubject(), rig.grid().RowSubject(row));
+            continue;
+        }
+        EXPECT_TRUE(error.contains("read failed")) << error.toStdString();
+        EXPECT_EQ(rig.editor().CurrentSubject(), shown);
+        const QMap<QString, QString> after = Snapshot(rig);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString();
+        // Opened again once the reads work, it shows all of the new offering.
+        ASSERT_TRUE(rig.open("CS__1004A"));
+        ExpectShowsRecord(rig, *rig.grid().RowSubject(row));
+    }
+}
+
+// An offering without class times shows the normal timetable, and its rooms can be chosen, whatever
+// kind the offering before had; while editing is closed to a department the rooms stay shut.
+TEST_F(OpenOfferingTest, RoomButtonFollowsTheKindTheOpeningSelects) {
+    const char* fixture =
+        "delete from VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP in (select SUBJECT_GROUP "
+        "from VELM_DBASE..SEMESUBJECT where SUBJECT_ID='CS__7006A');\n";
+    struct Case {
+        const char* account;
+        const char* setting;
+        bool enabled; // after a special kind, on an offering without class times
+    };
+    const Case cases[] = {{"office", "", true}, {"CS__", "讀寫", true}, {"CS__", "讀", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.account) + " " + c.setting);
+        test::EditorRig rig(QString::fromUtf8(c.account), QString::fromUtf8(c.setting));
+        ASSERT_EDITOR_RIG(rig);
+        ASSERT_TRUE(rig.engine->execute(QString::fromUtf8(fixture)).ok());
+        ASSERT_TRUE(rig.main->LoadCourseList());
+        QPushButton* rooms = Find<QPushButton>(rig.editor(), "bbCLASSROOM1");
+        ASSERT_TRUE(rig.open("CS__5006A")); // inter-school: no rooms to choose
+        EXPECT_FALSE(rooms->isEnabled());
+        ASSERT_TRUE(rig.open("CS__7006A"));
+        EXPECT_EQ(rig.editor().CurrentSubject()->FClassRoom1->SlotCount(), 0);
+        EXPECT_EQ(rig.editor().ClassScheduleItemIndex(), 0);
+        EXPECT_EQ(rooms->isEnabled(), c.enabled);
+    }
+}
+
 TEST_F(OpenOfferingTest, KeyboardOpensRowsAndReachesTheSaveButton) {
     EditorRig rig;
     ASSERT_EDITOR_RIG(rig);

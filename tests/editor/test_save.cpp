@@ -12,8 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -317,6 +320,106 @@ TEST_F(SaveTest, AChangeSavedMeanwhileIsNotOverwrittenUnasked) {
     for (const auto& shown : dialogs->shown())
         told = told || shown.message.text == QStringLiteral("此開課資料已被他人刪除，無法儲存！");
     EXPECT_TRUE(told);
+}
+
+// Without a rental window for the semester the grid's cells are emptied but its rows keep their
+// records: the offering open in the editor stays, and once the window exists it saves as before.
+TEST_F(SaveTest, NoRentalWindowEmptiesTheCellsButKeepsTheOffering) {
+    EditorRig rig;
+    ASSERT_EDITOR_RIG(rig);
+    const QString window =
+        One(rig, "select SDATE + '|' + EDATE from GADEP..RMR_YEARSEME where YEAR=115 and SEME=2");
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(rig.engine->execute("delete GADEP..RMR_YEARSEME where YEAR=115 and SEME=2").ok());
+    // An inter-school offering books no room, so the rental check before the write reads no window.
+    ASSERT_TRUE(rig.open(QStringLiteral("CS__5006A")));
+    TRULE_SUBJECT* record = rig.editor().CurrentSubject();
+    const int row = record->FGridRow;
+    const int rows = rig.grid().RowCount();
+    Control<QLineEdit>(rig, "edS_NAME")->setText(QStringLiteral("人工智慧導論（改）"));
+    const QStringList refused = Save(rig, {"YES", "OK"});
+    EXPECT_FALSE(Writes(refused));
+    bool told = false;
+    for (const auto& shown : dialogs->shown())
+        told = told || shown.message.text == QStringLiteral("尚未產生講堂借用起迄時間！");
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(rig.grid().Cells(0, row).isEmpty());
+    EXPECT_EQ(rig.grid().RowCount(), rows);
+    for (int r = 1; r < rows; ++r)
+        EXPECT_NE(rig.grid().RowSubject(r), nullptr) << r;
+    ASSERT_EQ(rig.editor().CurrentSubject(), record);
+    EXPECT_EQ(Control<QLineEdit>(rig, "edS_NAME")->text(), QStringLiteral("人工智慧導論（改）"));
+
+    const QStringList dates = window.split('|');
+    ASSERT_TRUE(rig.engine
+                    ->execute("insert GADEP..RMR_YEARSEME(YEAR, SEME, SDATE, EDATE) values(115, 2, '" +
+                              dates.value(0) + "', '" + dates.value(1) + "')")
+                    .ok());
+    EXPECT_TRUE(Writes(Save(rig)));
+    EXPECT_EQ(One(rig, "select S_NAME from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=" +
+                           QString::number(record->FRsubjSerno)),
+              QStringLiteral("人工智慧導論（改）"));
+}
+
+// The line under the grid says what a save came to, also when it stopped after a question without
+// another box, and counts the offerings the grid holds after a save added one.
+TEST_F(SaveTest, StatusLineSaysWhatTheSaveCameTo) {
+    EditorRig rig;
+    ASSERT_EDITOR_RIG(rig);
+    auto* status = Find<QLabel>(*rig.main, "lbLoadStatus");
+    const int offerings = rig.grid().RowCount() - 1;
+    ASSERT_TRUE(status->text().contains(QStringLiteral("共 %1 筆開課資料").arg(offerings)));
+
+    rig.editor().bbADDNEWClick();
+    FillBlank(rig, QStringLiteral("CS__9001A"));
+    Save(rig, {"NO"}); // not stored after all
+    EXPECT_TRUE(status->text().contains(QStringLiteral("共 %1 筆開課資料").arg(offerings)));
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料未儲存"))) << status->text().toStdString();
+
+    Save(rig);
+    EXPECT_TRUE(status->text().contains(QStringLiteral("共 %1 筆開課資料").arg(offerings + 1)))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料已儲存")));
+
+    // A refusal raised as an error says so too.
+    Control<QLineEdit>(rig, "edCREDIT")->setText("x");
+    EXPECT_THROW(rig.editor().btSaveEditClick(), TAppError);
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料未儲存")));
+
+    // The status button with no status chosen writes nothing and says why.
+    ASSERT_TRUE(rig.open(QStringLiteral("CS__1004A")));
+    Control<QComboBox>(rig, "cbSTATUS")->setCurrentIndex(-1);
+    rig.recorder->clear();
+    rig.editor().bbCancelClick();
+    EXPECT_TRUE(rig.sent().isEmpty());
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("未選擇開課狀態，狀態未儲存")));
+}
+
+// The boxes take no more than their columns hold, and a box that cannot be typed in looks so.
+TEST_F(SaveTest, BoxesFitTheirColumnsAndReadOnlyOnesLookIt) {
+    struct Case {
+        const char* account;
+        bool nameEditable;
+    };
+    for (const Case& c : {Case{"office", true}, Case{"CS__", false}}) {
+        SCOPED_TRACE(c.account);
+        EditorRig rig(QString::fromUtf8(c.account));
+        ASSERT_EDITOR_RIG(rig);
+        ASSERT_TRUE(rig.open(QStringLiteral("CS__1004A")));
+        const QPalette standard = QGuiApplication::palette();
+        for (const char* name : {"edS_NAME", "edCREDIT", "edSUBJ_MUST"}) {
+            const QLineEdit* edit = Control<QLineEdit>(rig, name);
+            EXPECT_EQ(edit->isReadOnly(), !c.nameEditable) << name;
+            EXPECT_EQ(edit->palette().color(QPalette::Base),
+                      standard.color(c.nameEditable ? QPalette::Base : QPalette::Window))
+                << name;
+        }
+        QLineEdit* name = Control<QLineEdit>(rig, "edE_NAME");
+        name->setText(QString(300, 'x'));
+        EXPECT_EQ(name->text().size(), 150);
+        EXPECT_EQ(Control<QLineEdit>(rig, "edS_NAME")->maxLength(), 50);
+        EXPECT_EQ(Control<QLineEdit>(rig, "edNOTE")->maxLength(), 100);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace dudodu::engine;
 
@@ -115,6 +116,30 @@ TEST_F(Batch, TransactionLeftOpenIsRolledBack) {
     EXPECT_TRUE(
         m_engine->execute("begin transaction\n" + insertTeacher(2, 1, "乙") + "\ncommit transaction").ok());
     EXPECT_EQ(names(), QStringList({"甲", "乙"}));
+}
+
+// An offering's names and note longer than their columns are refused, also when a client other than
+// the editor (which caps its boxes) sends them.
+TEST_F(Batch, OfferingTextsLongerThanTheirColumnsAreRefused) {
+    const auto insert = [this](int serial, int nameLength, int englishLength, int noteLength) {
+        return m_engine->execute(
+            QStringLiteral(
+                "insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO,SUBJECT_GROUP,SUBJECT_ID,DEPARTMENT,YEAR,"
+                "SEMESTER,S_NAME,E_NAME,NOTE) values(%1,%1,'CS__1001A','CS__',115,2,'%2','%3','%4')")
+                .arg(serial)
+                .arg(QString(nameLength, QChar(0x8AB2)), QString(englishLength, 'e'),
+                     QString(noteLength, 'n')));
+    };
+    EXPECT_TRUE(insert(1, 50, 150, 100).ok());
+    for (const auto& [name, english, note] : {std::tuple{51, 1, 1}, {1, 151, 1}, {1, 1, 101}}) {
+        const BatchResult r = insert(2, name, english, note);
+        EXPECT_FALSE(r.ok()) << name << " " << english << " " << note;
+    }
+    EXPECT_EQ(m_engine->execute("select count(*) from VELM_DBASE..SEMESUBJECT")
+                  .results.value(0)
+                  .rows.value(0)
+                  .value(0),
+              1);
 }
 
 TEST_F(Batch, TextAssignedToIntegerColumnConvertsOrFails) {

@@ -234,6 +234,35 @@ TEST_F(OfferingWriteTest, UpdateToSpecialScheduleDropsRoomsAndRentals) {
     EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_list"), 0);
 }
 
+// With no schedule kind chosen the rooms are written as ordinary times, and no rental is booked:
+// only the ordinary kind books the rooms for the semester.
+TEST_F(OfferingWriteTest, NoScheduleKindWritesRoomsButBooksNoRentals) {
+    context.schedule = -1;
+    {
+        const TScopedRandomDigits digits(counting());
+        ASSERT_TRUE(record->InsertOffering(context));
+    }
+    EXPECT_EQ(count("select count(*) from VELM_DBASE..SEMECLASSROOM"), 4);
+    EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_master"), 0);
+    EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_list"), 0);
+
+    // An update of the rooms with no kind chosen drops the group's rentals and books none.
+    context.schedule = 0;
+    record->FOrigin = TRULE_SUBJECT::FromDatabase;
+    record->FClassRoom1->FModified = true;
+    {
+        const TScopedRandomDigits digits(counting());
+        ASSERT_TRUE(record->UpdateOffering(context));
+    }
+    ASSERT_EQ(count("select count(*) from GADEP..RMR_Rent_master"), 3);
+    context.schedule = -1;
+    record->FClassRoom1->FModified = true;
+    ASSERT_TRUE(record->UpdateOffering(context));
+    EXPECT_EQ(count("select count(*) from VELM_DBASE..SEMECLASSROOM"), 4);
+    EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_master"), 0);
+    EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_list"), 0);
+}
+
 // Refusals before the batch: nothing is sent that writes, the record keeps its serial.
 TEST_F(OfferingWriteTest, RefusalsWriteNothing) {
     struct Case {

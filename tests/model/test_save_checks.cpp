@@ -55,6 +55,23 @@ std::optional<TSaveRefusal> FirstRefusal(const TSaveForm& f) {
     return EvaluationCategoryRefusal(f);
 }
 
+// Each case changes the valid entries and expects the first refusal (or none).
+void ExpectRefusals(const QList<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSaveForm form = Valid();
+        c.change(form);
+        const auto refusal = FirstRefusal(form);
+        if (c.text.isEmpty()) {
+            EXPECT_FALSE(refusal) << refusal->text.toStdString();
+        } else {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->text, c.text);
+            EXPECT_EQ(int(refusal->form), int(c.form));
+        }
+    }
+}
+
 TEST(SaveChecksTest, EachCheckRefusesWithItsTextAndForm) {
     const QList<Case> cases{
         {"valid", [](TSaveForm&) {}, {}},
@@ -178,19 +195,52 @@ TEST(SaveChecksTest, EachCheckRefusesWithItsTextAndForm) {
         {"no evaluation category", [](TSaveForm& f) { f.evalCode = 0; }, "請選擇評量分類。",
          TRefusalForm::Error},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TSaveForm form = Valid();
-        c.change(form);
-        const auto refusal = FirstRefusal(form);
-        if (c.text.isEmpty()) {
-            EXPECT_FALSE(refusal) << refusal->text.toStdString();
-        } else {
-            ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->text, c.text);
-            EXPECT_EQ(int(refusal->form), int(c.form));
-        }
-    }
+    ExpectRefusals(cases);
+}
+
+// What a box holds must fit its column: numbers of no sign, whole where the column is, limits up to
+// 999, names without blanks alone and not longer than the column. Each is refused before anything
+// is sent, in the form of the check beside it.
+TEST(SaveChecksTest, EntriesThatTheirColumnsCannotHoldAreRefused) {
+    const QString limitText = QStringLiteral("限修人數必須是 0 到 999 的整數，無法加入資料庫 !");
+    const QList<Case> cases{
+        {"credits nan", [](TSaveForm& f) { f.credit = "nan"; }, "學分數要需入數值。", TRefusalForm::Error},
+        {"credits inf", [](TSaveForm& f) { f.credit = "inf"; }, "學分數要需入數值。", TRefusalForm::Error},
+        {"credits negative", [](TSaveForm& f) { f.credit = "-3"; }, "學分數要需入數值。",
+         TRefusalForm::Error},
+        {"credits with exponent", [](TSaveForm& f) { f.credit = "1e1"; }, "學分數要需入數值。",
+         TRefusalForm::Error},
+        {"hours nan", [](TSaveForm& f) { f.hour = "NaN"; }, "正課時數要需入數值。", TRefusalForm::Error},
+        {"hours negative", [](TSaveForm& f) { f.hour = "-1"; }, "正課時數要需入數值。", TRefusalForm::Error},
+        {"lab negative", [](TSaveForm& f) { f.lab = "-1"; }, "實驗要需入數值。", TRefusalForm::Error},
+        {"lab with sign", [](TSaveForm& f) { f.lab = "+1"; }, "實驗要需入數值。", TRefusalForm::Error},
+        {"half credits, blanks around",
+         [](TSaveForm& f) {
+             f.credit = " 2.5 ";
+             f.hour = "2.5";
+             f.lab = "0";
+         },
+         {}},
+        {"limit with letters", [](TSaveForm& f) { f.limit = "6O"; }, limitText},
+        {"limit negative", [](TSaveForm& f) { f.limit = "-5"; }, limitText},
+        {"limit above 999", [](TSaveForm& f) { f.limit = "1000"; }, limitText},
+        {"limit of blanks", [](TSaveForm& f) { f.limit = "   "; }, "限修人數空白，無法加入資料庫 !"},
+        {"limit 0", [](TSaveForm& f) { f.limit = "0"; }, {}},
+        {"limit 999", [](TSaveForm& f) { f.limit = "999"; }, {}},
+        {"code of blanks", [](TSaveForm& f) { f.subjectId = "  "; }, "科目代碼空白，無法加入資料庫 !"},
+        {"name of blanks", [](TSaveForm& f) { f.sName = "   "; }, "科目名稱空白，無法加入資料庫 !"},
+        {"name of full-width blanks", [](TSaveForm& f) { f.sName = "\u3000\u3000"; },
+         "科目名稱空白，無法加入資料庫 !"},
+        {"English name of blanks", [](TSaveForm& f) { f.eName = " \t "; }, "英文科目名稱不可空白 !"},
+        {"name of 50 characters", [](TSaveForm& f) { f.sName = QString(50, QChar(0x8AB2)); }, {}},
+        {"name of 51 characters", [](TSaveForm& f) { f.sName = QString(51, QChar(0x8AB2)); },
+         "科目名稱最多 50 個字，無法加入資料庫 !"},
+        {"English name of 151 characters", [](TSaveForm& f) { f.eName = QString(151, 'a'); },
+         "英文科目名稱最多 150 個字，無法加入資料庫 !"},
+        {"note of 101 characters", [](TSaveForm& f) { f.note = QString(101, 'n'); },
+         "備註最多 100 個字，無法加入資料庫 !"},
+    };
+    ExpectRefusals(cases);
 }
 
 TEST(SaveChecksTest, FirstFailingCheckWins) {

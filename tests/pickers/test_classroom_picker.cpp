@@ -248,6 +248,32 @@ TEST_F(ClassRoomPickerTest, SwitchingListsShowsEachListsOwnRoomAndSlots) {
     EXPECT_TRUE(rig.listLines("lbCLASSTIME3").isEmpty());
 }
 
+// A stored offering's unused second or third list has no room of the room master: it offers the
+// buildings of the campus shown, so that a room can be chosen without choosing the campus again.
+TEST_F(ClassRoomPickerTest, AnUnusedListOffersTheBuildingsOfTheCampusShown) {
+    PickerRig rig;
+    ASSERT_PICKER_RIG(rig);
+    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    for (TCLASSROOMList* unused : {rig.editor().FTimeList2.get(), rig.editor().FTimeList3.get()})
+        SetRoom(*unused, 0, QString(), 0, {}); // as a stored offering's record leaves them
+    rig.editor().bbCLASSROOM1Click();
+    for (const char* list : {"rbCM2", "rbCM3"}) {
+        SCOPED_TRACE(list);
+        Find<QRadioButton>(*rig.rooms, list)->click();
+        EXPECT_EQ(Combo(rig, "cbLOCATION")->currentText(), QStringLiteral("甲地校區"));
+        EXPECT_EQ(
+            Items(Combo(rig, "cbBUILDING")),
+            QStringList({QStringLiteral("教育館"), QStringLiteral("綜合教學館"), QStringLiteral("體育館")}));
+        EXPECT_EQ(Combo(rig, "cbBUILDING")->currentIndex(), -1);
+        EXPECT_TRUE(Ticked(rig).isEmpty());
+    }
+    // A building chosen there lists its rooms at once.
+    QComboBox* building = Combo(rig, "cbBUILDING");
+    building->setCurrentIndex(building->findText(QStringLiteral("綜合教學館")));
+    rig.rooms->cbBUILDINGChange();
+    EXPECT_GT(Combo(rig, "cbCLASSROOM")->count(), 0);
+}
+
 TEST_F(ClassRoomPickerTest, NothingHappensWithoutAnOpenOffering) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);

@@ -423,5 +423,34 @@ TEST_F(TreePickerTest, EveryReloadFreesTheUnitsOfTheLastTree) {
     EXPECT_EQ(LiveUnitCount(), before);
 }
 
+// A picker writes into the offering it was opened for. Once another offering (or none) is the one
+// being edited, every picker left open closes without writing, so that its 確定 cannot change the
+// offering opened since.
+TEST_F(TreePickerTest, PickersLeftOpenCloseWhenAnotherOfferingIsOpened) {
+    TreeRig rig(kFixture);
+    ASSERT_PICKER_RIG(rig);
+    SetYear(rig, "edcrsyear", QStringLiteral("115"));
+    rig.editor().SetFeatureLines({QStringLiteral("跨領域課程")});
+    for (const char* button : {"bbBelong", "BitBtn2", "BitBtn3"})
+        rig.press(button);
+    const QWidget* pickers[] = {rig.belong.get(), rig.crs.get(), rig.features.get()};
+    for (const QWidget* picker : pickers)
+        ASSERT_TRUE(picker->isVisible()) << picker->objectName().toStdString();
+
+    rig.editor().bbADDNEWClick(); // another offering in the editor
+    for (const QWidget* picker : pickers)
+        EXPECT_FALSE(picker->isVisible()) << picker->objectName().toStdString();
+    EXPECT_TRUE(rig.editor().FeatureLines().isEmpty());
+
+    // Opened again, a picker belongs to the new offering and writes into it.
+    rig.press("BitBtn3");
+    ASSERT_TRUE(rig.features->isVisible());
+    rig.features->Button3Click();
+    EXPECT_FALSE(rig.features->isVisible());
+    rig.press("BitBtn3");
+    rig.editor().SetCurrentSubject(nullptr);
+    EXPECT_FALSE(rig.features->isVisible());
+}
+
 } // namespace
 } // namespace dudodu

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,7 +92,9 @@ void TCourseEditor::SetCurrentSubject(TRULE_SUBJECT* subject) {
         FCurrentSubject->FTeachers->FEditor == m_teacherView.get())
         FCurrentSubject->FTeachers->SetTcherEditor(nullptr);
     if (m_newSubject && m_newSubject.get() != subject) m_newSubject.reset();
+    const bool changed = FCurrentSubject != subject;
     FCurrentSubject = subject;
+    if (changed) emit subjectChanged();
 }
 
 void TCourseEditor::SetCurrentSubject(std::unique_ptr<TRULE_SUBJECT> subject) {
@@ -104,16 +107,21 @@ std::unique_ptr<TRULE_SUBJECT> TCourseEditor::ReleaseNewSubject() {
 }
 
 void TCourseEditor::ForgetSubject(const TGridObject* object) {
-    if (object && object == FCurrentSubject) FCurrentSubject = nullptr;
+    if (object && object == FCurrentSubject) {
+        FCurrentSubject = nullptr;
+        emit subjectChanged();
+    }
 }
 
 // --- What the window's load does to the editor.
 
 void TCourseEditor::ResetForLoad() {
     for (QLineEdit* edit : {edSUBJ_MUST, edS_NAME, edCREDIT}) {
-        edit->setReadOnly(true);
+        SetReadOnlyLook(edit, true);
         edit->clear();
     }
+    // Only the curriculum office's load enables the general-education fields.
+    bbGC_FIEILD->setEnabled(false);
     edSUBJECT_ID->clear();
     edE_NAME->clear();
     bbCLASSROOM1->setEnabled(false);
@@ -122,6 +130,40 @@ void TCourseEditor::ResetForLoad() {
     paSTATUS->setVisible(false);
     bbMtTeacher->setVisible(true);
     BitBtn3->setEnabled(true);
+}
+
+void TCourseEditor::ResetForLogout() {
+    SetCurrentSubject(nullptr);
+    setVisible(false);
+    paGC_FIELD->setVisible(false);
+    paEdit1->setVisible(true);
+    ResetForLoad();
+    // As before any login: what the office's load enabled goes back, and the lists a load fills are
+    // emptied (their units freed).
+    bbEDIT_SUBJ_ID->setVisible(false);
+    paSTATUS->setVisible(false);
+    cbSTATUS->clear();
+    bbGC_FIEILD->setEnabled(false);
+    for (QComboBox* combo : {cbCLASSTYPE, cbBELONG, cbCrsDepyr_code, cbTERM, cbSALARYID, cbEVALID})
+        RefillCombo(combo, [] {});
+    cbCLASSTYPE->setEnabled(false);
+    for (QLineEdit* edit : paEdit1->findChildren<QLineEdit*>())
+        edit->clear();
+    SetSubjectIdEditable(false, true);
+    for (QListWidget* box : findChildren<QListWidget*>())
+        box->clear();
+    for (QCheckBox* box : {ckBELONG, ckTERM})
+        box->setChecked(false);
+    for (QComboBox* combo : {cbWORK_PLACE, cbTerm_id, cbSubj_Mode})
+        combo->setCurrentIndex(-1);
+    SUBJTYPE->clear();
+    TCLASSROOMList* lists[] = {FTimeList1.get(), FTimeList2.get(), FTimeList3.get()};
+    for (TCLASSROOMList* list : lists) {
+        list->clear();
+        list->ResetRoom();
+        list->RefreshEditor();
+    }
+    ListBox1.clear();
 }
 
 void TCourseEditor::ApplyOfficeControls(bool office) {
@@ -149,7 +191,7 @@ void TCourseEditor::LoadGroupCombos() {
 
 void TCourseEditor::EnableForOffice() {
     for (QLineEdit* edit : {edSUBJ_MUST, edS_NAME, edCREDIT})
-        edit->setReadOnly(false);
+        SetReadOnlyLook(edit, false);
     for (QWidget* widget : std::initializer_list<QWidget*>{bbCLASSROOM1, bbMtTeacher, bbGC_FIEILD,
                                                            cbCLASSTYPE, bbBelong, BitBtn2, BitBtn3})
         widget->setEnabled(true);

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QBoxLayout;
 class QButtonGroup;
@@ -31,6 +32,7 @@ class TCourseGrid;
 class TDM;
 class TEditorWriteContext;
 class TListBoxLines;
+struct TNodeItem;
 class TRULE_SUBJECT;
 
 // The pickers the editor opens: beside its unit lists, and the room and teacher pickers, which edit
@@ -52,6 +54,9 @@ class TEditorContext {
     virtual void OpenPicker(TPicker picker) = 0;
     // Loads the department's list again and shows subjectId's row (after a change made elsewhere).
     virtual void ReloadCourses(const QString& subjectId) = 0;
+    // The line under the grid says what an edit came to (saved, not saved and why), with the count
+    // of the offerings the grid holds now.
+    virtual void ShowEditOutcome(const QString& what) = 0;
 };
 
 // Year-like texts go into statements unquoted, as typed: only digits (with blanks) may pass. A text
@@ -88,6 +93,9 @@ class TCourseEditor : public QFrame {
     // --- What the window's load does to the editor.
     // Fields emptied and buttons set back before a department is loaded.
     void ResetForLoad();
+    // After a logout: no offering, hidden, every field empty and every control the login or a load
+    // set back as it was before any login, so that nothing of the last user is left for the next.
+    void ResetForLogout();
     // Shows and fills what only the curriculum office may use (the status choices).
     void ApplyOfficeControls(bool office);
     void ShowStatusPanel(bool visible);
@@ -193,9 +201,16 @@ class TCourseEditor : public QFrame {
     // curriculum rule, a blank offering or save-as, else an update of the stored one. Nothing is
     // written when a check refuses or a question is answered No.
     void btSaveEditClick();
+    // The texts the line under the grid shows for a save.
+    static const QString kSavedText, kNotSavedText;
     // The rental-conflict list (never shown): filled by the rental check of a save, read by its
     // booking.
     QStringList ListBox1;
+
+  signals:
+    // Another offering (or none) is now the one being edited: a picker opened for the one before
+    // closes without writing.
+    void subjectChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -206,6 +221,8 @@ class TCourseEditor : public QFrame {
     TSaveForm ReadSaveForm() const;
     // Copies the controls into record as the insert (insert) or the update writes it.
     void FillRecord(TRULE_SUBJECT& record, bool insert, const TSaveNumbers& numbers);
+    // The save's checks, questions and write; true when the offering was written.
+    bool SaveOpenOffering();
     // False when nothing was stored (no rental window): the row added for it is gone again.
     bool SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
     // False when the user chose not to overwrite a change made meanwhile by someone else.
@@ -220,11 +237,18 @@ class TCourseEditor : public QFrame {
     void SetSubjectIdEditable(bool editable, bool windowColour = false);
     // Limit mode 0 means no limit: "999", not editable.
     void ShowLimitMode(int mode, const QString& limit);
-    // Opening steps that read the database; their errors leave the control empty.
-    void LoadFeatureLists(qint64 serial);
-    void LoadSuiMarks(qint64 serial);
-    void LoadSyllabusYear(const QString& crsDepyrCode);
-    void FillSubjectType();
+    // Opening an offering: everything it reads first, then what it shows (CourseEditorOpen.cpp).
+    struct TOpeningReads;
+    TOpeningReads ReadOpening(TRULE_SUBJECT& subject);
+    void ShowOpening(TRULE_SUBJECT& subject, int row, const TOpeningReads& reads);
+    // Reads whose errors leave the list empty or no mark chosen.
+    QStringList ReadFeatureLines(const QString& sql);
+    QString ReadSuiMarks(qint64 serial);
+    void ReadSubjectType(TRULE_SUBJECT& subject, TOpeningReads& reads);
+    // The syllabus units of a year as typed; none, after the refusal, when it is not a number. A
+    // query that fails raises.
+    std::optional<QList<TNodeItem>> ReadCrsDepyrItems(const QString& yearText);
+    void ShowCrsDepyrItems(const QList<TNodeItem>& items);
     void SelectCodedItem(QComboBox* combo, const QString& code, bool keepWhenNone = false);
     // The open offering's prerequisites from its curriculum rule for unit, shown in lbPRE_SUBJECT.
     void ReloadRulePrerequisites(const QString& unit);

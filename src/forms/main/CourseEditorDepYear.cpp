@@ -226,22 +226,33 @@ bool TCourseEditor::LoadClassTypeList() {
 
 bool TCourseEditor::LoadCrsDepyrList() {
     ClearNodeCombo(cbCrsDepyr_code);
-    QString year;
-    if (!TypedNumber(edcrsyear->text(), QStringLiteral("課綱學年"), &year)) return false;
-    const QString sql = CrsDepyrListSql(year);
-    RefillCombo(cbCrsDepyr_code, [&] {
-        ForEachRow(&m_context.DM().query1(), sql, [this](const TQueryDataSet& query) {
-            auto node = std::make_shared<TNodedata>();
-            node->dep_code = Text(query, "dep_code");
-            node->crs_depyr_code = Text(query, "depyr_code1");
-            const QString code = node->crs_depyr_code;
-            AddNodeItem(cbCrsDepyr_code,
-                        Text(query, "year") + Text(query, "dep_name") + QLatin1Char('-') +
-                            Text(query, "dep_name1"),
-                        std::move(node), code);
-        });
-    });
+    const auto items = ReadCrsDepyrItems(edcrsyear->text());
+    if (!items) return false;
+    ShowCrsDepyrItems(*items);
     return true;
+}
+
+std::optional<QList<TNodeItem>> TCourseEditor::ReadCrsDepyrItems(const QString& yearText) {
+    QString year;
+    if (!TypedNumber(yearText, QStringLiteral("課綱學年"), &year)) return std::nullopt;
+    QList<TNodeItem> items;
+    ForEachRow(&m_context.DM().query1(), CrsDepyrListSql(year), [&items](const TQueryDataSet& query) {
+        auto node = std::make_shared<TNodedata>();
+        node->dep_code = Text(query, "dep_code");
+        node->crs_depyr_code = Text(query, "depyr_code1");
+        const QString code = node->crs_depyr_code;
+        items.append(
+            {Text(query, "year") + Text(query, "dep_name") + QLatin1Char('-') + Text(query, "dep_name1"),
+             std::move(node), code});
+    });
+    return items;
+}
+
+void TCourseEditor::ShowCrsDepyrItems(const QList<TNodeItem>& items) {
+    RefillCombo(cbCrsDepyr_code, [&] {
+        for (const TNodeItem& item : items)
+            AddNodeItem(cbCrsDepyr_code, item.text, item.node, item.code);
+    });
 }
 
 bool TCourseEditor::LoadTermList() {

@@ -2,6 +2,7 @@
 // then the teachers and prerequisites, the class times with the schedule kind, and the featured
 // items with the status and general-education panels. Controls are made in the order they are seen,
 // which is also the order the focus moves in.
+#include "base/ColumnSizes.h"
 #include "common/Widgets.h"
 #include "forms/main/CourseEditor.h"
 #include "forms/main/CourseGrid.h"
@@ -104,7 +105,7 @@ void TCourseEditor::createControls() {
     edSUBJECT_ID_SEC->setVisible(false);
     bbEDIT_SUBJ_ID = MakeButton(p, "bbEDIT_SUBJ_ID", QStringLiteral("修改科目代碼"), true, false);
     edSUBJ_MUST = MakeEdit(p, "edSUBJ_MUST", 4);
-    edSUBJ_MUST->setReadOnly(true);
+    SetReadOnlyLook(edSUBJ_MUST, true);
     edSUBJ_MUST->setFixedWidth(44);
     cbCLASSTYPE = MakeList(p, "cbCLASSTYPE");
     cbCLASSTYPE->setEnabled(false);
@@ -112,11 +113,11 @@ void TCourseEditor::createControls() {
     SUBJTYPE->setFrameShape(QFrame::Panel);
     SUBJTYPE->setFrameShadow(QFrame::Sunken);
     SUBJTYPE->setMinimumWidth(70);
-    edS_NAME = MakeEdit(p, "edS_NAME");
-    edS_NAME->setReadOnly(true);
-    edE_NAME = MakeEdit(p, "edE_NAME");
+    edS_NAME = MakeEdit(p, "edS_NAME", columns::kSubjectName);
+    SetReadOnlyLook(edS_NAME, true);
+    edE_NAME = MakeEdit(p, "edE_NAME", columns::kEnglishName);
     edCREDIT = MakeEdit(p, "edCREDIT", 3);
-    edCREDIT->setReadOnly(true);
+    SetReadOnlyLook(edCREDIT, true);
     edHOUR = MakeEdit(p, "edHOUR", 3);
     edLAB = MakeEdit(p, "edLAB", 3);
     for (QLineEdit* number : {edCREDIT, edHOUR, edLAB})
@@ -137,7 +138,7 @@ void TCourseEditor::createControls() {
     edLIMIT = MakeEdit(p, "edLIMIT", 3);
     edLIMIT->setText(QStringLiteral("999"));
     edLIMIT->setFixedWidth(44);
-    edNOTE = MakeEdit(p, "edNOTE", 100);
+    edNOTE = MakeEdit(p, "edNOTE", columns::kNote);
     ckBELONG = Named(new QCheckBox(QStringLiteral("支援其他系所"), p), "ckBELONG");
     cbBELONG = MakeList(p, "cbBELONG");
     bbBelong = MakeButton(p, "bbBelong", QStringLiteral("維護"));

@@ -3,6 +3,7 @@
 // value of the offering shown before stays behind.
 #include "base/Text.h"
 #include "common/Helpers.h"
+#include "common/NodeData.h"
 #include "common/Widgets.h"
 #include "db/DataModule.h"
 #include "forms/main/CourseEditor.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace dudodu {
 
@@ -50,51 +52,50 @@ void TCourseEditor::SelectCodedItem(QComboBox* combo, const QString& code, bool 
     if (match >= 0 || !keepWhenNone) combo->setCurrentIndex(match);
 }
 
-void TCourseEditor::LoadFeatureLists(qint64 serial) {
-    TQueryDataSet& query = m_context.DM().q_tmp();
-    const std::pair<QListWidget*, QString> lists[] = {{ListBox2, FeaturedItemsSql(serial)},
-                                                      {ListBox3, FeaturedSubItemsSql(serial)}};
-    for (const auto& [box, sql] : lists) {
-        box->clear();
-        try {
-            ForEachRow(&query, sql,
-                       [box = box](const TQueryDataSet& row) { box->addItem(row.field(1).asString()); });
-        } catch (const std::exception&) {
-            box->clear(); // a list that cannot be read stays empty
-        }
+// What opening an offering reads, in the order it is read. Everything is read before anything is
+// shown, so that a read that fails leaves the editor showing the offering it showed.
+struct TCourseEditor::TOpeningReads {
+    QString stamp;
+    QStringList featureItems, featureSubItems;
+    QString sui;                                   // the cbsui item: "SUI", "SU" or "" (item 0)
+    QString syllabusYear;                          // what edcrsyear shows
+    std::optional<QList<TNodeItem>> syllabusUnits; // none when the year was refused
+    bool typeRead = false;                         // SUBJTYPE is filled (not for "XTRA")
+    QString subjectType;
+    bool ruleMissing = false; // the subject is in no curriculum rule
+};
+
+QStringList TCourseEditor::ReadFeatureLines(const QString& sql) {
+    QStringList lines;
+    try {
+        ForEachRow(&m_context.DM().q_tmp(), sql,
+                   [&lines](const TQueryDataSet& row) { lines << row.field(1).asString(); });
+    } catch (const std::exception&) {
+        lines.clear(); // a list that cannot be read stays empty
     }
+    return lines;
 }
 
-void TCourseEditor::LoadSuiMarks(qint64 serial) {
-    cbsui->setCurrentIndex(0);
+QString TCourseEditor::ReadSuiMarks(qint64 serial) {
+    QString sui;
     try {
-        ForEachRow(&m_context.DM().q_tmp(), SuiMarksSql(serial), [this](const TQueryDataSet& row) {
+        ForEachRow(&m_context.DM().q_tmp(), SuiMarksSql(serial), [&sui](const TQueryDataSet& row) {
             const bool s = row.field(0).asString() == QLatin1String("T");
             const bool u = row.field(1).asString() == QLatin1String("T");
             const QString i = row.field(2).asString();
             if (s && u && i == QLatin1String("T"))
-                cbsui->setCurrentIndex(cbsui->findText(QStringLiteral("SUI")));
+                sui = QStringLiteral("SUI");
             else if (s && u && i == QLatin1String("F"))
-                cbsui->setCurrentIndex(cbsui->findText(QStringLiteral("SU")));
+                sui = QStringLiteral("SU");
         });
     } catch (const std::exception&) {
-        cbsui->setCurrentIndex(0);
+        sui.clear();
     }
+    return sui;
 }
 
-void TCourseEditor::LoadSyllabusYear(const QString& crsDepyrCode) {
-    try {
-        ForEachRow(&m_context.DM().q_tmp(), SyllabusYearSql(crsDepyrCode), [this](const TQueryDataSet& row) {
-            edcrsyear->setText(TrimBlanks(row.field(0).asString()));
-        });
-    } catch (const std::exception&) {
-        // The year box keeps what it showed; the unit list follows it.
-    }
-    if (LoadCrsDepyrList()) SelectCodedItem(cbCrsDepyr_code, crsDepyrCode);
-}
-
-void TCourseEditor::FillSubjectType() {
-    TRULE_SUBJECT& subject = *FCurrentSubject;
+void TCourseEditor::ReadSubjectType(TRULE_SUBJECT& subject, TOpeningReads& reads) {
+    reads.typeRead = true;
     const int y = subject.FFromYear;
     QString designClass;
     int n = 0;
@@ -102,7 +103,7 @@ void TCourseEditor::FillSubjectType() {
     if (y >= 1 && y < 102) {
         try {
             TQueryDataSet& query = m_context.DM().q_tmp();
-            query.openSQL(OldRuleClassSql(y, edSUBJECT_ID->text().left(8)));
+            query.openSQL(OldRuleClassSql(y, subject.FSubjectId.left(8)));
             n = query.recordCount();
             if (n >= 1) designClass = TrimBlanks(query.field(0).asString());
             query.close();
@@ -111,19 +112,35 @@ void TCourseEditor::FillSubjectType() {
         }
     }
     if (n >= 1) {
-        SUBJTYPE->setText(designClass);
+        reads.subjectType = designClass;
         return;
     }
     int count = 0;
     ForEachRow(&m_context.DM().q_tmp(), RuleSubjectCountSql(subject.SubjectSysno()),
                [&count](const TQueryDataSet& row) { count = row.field(0).asInteger(); });
-    if (count < 1) {
-        SUBJTYPE->clear();
-        AskBox(QStringLiteral("STOP"), QStringLiteral("此科目代碼在課規中並不存在，請洽課務組！"), QString());
-        return;
+    reads.ruleMissing = count < 1;
+    if (!reads.ruleMissing && !m_context.IsGCGroupDep() && !m_context.IsTeacherEduDep())
+        reads.subjectType = QStringLiteral("學士班");
+}
+
+TCourseEditor::TOpeningReads TCourseEditor::ReadOpening(TRULE_SUBJECT& subject) {
+    TOpeningReads reads;
+    // What a later save compares with, to notice a change saved meanwhile from elsewhere.
+    reads.stamp = ReadStoredStamp(subject.FRsubjSerno);
+    reads.featureItems = ReadFeatureLines(FeaturedItemsSql(subject.FRsubjSerno));
+    reads.featureSubItems = ReadFeatureLines(FeaturedSubItemsSql(subject.FRsubjSerno));
+    reads.sui = ReadSuiMarks(subject.FRsubjSerno);
+    // Without a year read the year box keeps what it showed; the unit list follows it.
+    reads.syllabusYear = edcrsyear->text();
+    try {
+        ForEachRow(
+            &m_context.DM().q_tmp(), SyllabusYearSql(subject.FCrsDepyrCode),
+            [&reads](const TQueryDataSet& row) { reads.syllabusYear = TrimBlanks(row.field(0).asString()); });
+    } catch (const std::exception&) {
     }
-    SUBJTYPE->setText(m_context.IsGCGroupDep() || m_context.IsTeacherEduDep() ? QString()
-                                                                              : QStringLiteral("學士班"));
+    reads.syllabusUnits = ReadCrsDepyrItems(reads.syllabusYear);
+    if (m_context.CurrentDepCode() != QLatin1String("XTRA")) ReadSubjectType(subject, reads);
+    return reads;
 }
 
 void TCourseEditor::SetTempClassRooms(const TRULE_SUBJECT& record) {
@@ -137,88 +154,109 @@ void TCourseEditor::SetTempClassRooms(const TRULE_SUBJECT& record) {
 }
 
 void TCourseEditor::SG2DblClick() {
+    if (!m_grid) return;
+    const int row = m_grid->Row();
+    TRULE_SUBJECT* subject = m_grid->RowSubject(row);
+    if (m_grid->Cells(0, row).isEmpty() || !subject) {
+        setVisible(true);
+        lbCOURSE_GC_FIELD->clear();
+        paGC_FIELD->setVisible(false);
+        return;
+    }
+    // A read that fails ends the opening here, with the editor as it was.
+    const TOpeningReads reads = ReadOpening(*subject);
+    ShowOpening(*subject, row, reads);
+}
+
+void TCourseEditor::ShowOpening(TRULE_SUBJECT& subject, int row, const TOpeningReads& reads) {
     setVisible(true);
     lbCOURSE_GC_FIELD->clear();
     // A panel left open would give the next offering the fields chosen for this one.
     paGC_FIELD->setVisible(false);
-    if (!m_grid) return;
-    const int row = m_grid->Row();
-    TRULE_SUBJECT* subject = m_grid->RowSubject(row);
-    if (m_grid->Cells(0, row).isEmpty() || !subject) return;
 
-    SetCurrentSubject(subject);
-    subject->FGridRow = row;
-    // What a later save compares with, to notice a change saved meanwhile from elsewhere.
-    subject->FStamp = ReadStoredStamp(subject->FRsubjSerno);
+    SetCurrentSubject(&subject);
+    subject.FGridRow = row;
+    subject.FStamp = reads.stamp;
     // The class first: the levels offered follow this offering's class, not the one shown before.
-    SelectCodedItem(cbCLASSTYPE, subject->FDepyrCode);
+    SelectCodedItem(cbCLASSTYPE, subject.FDepyrCode);
     cbCLASSTYPEChange();
 
-    LoadFeatureLists(subject->FRsubjSerno);
-    LoadSuiMarks(subject->FRsubjSerno);
+    ListBox2->clear();
+    ListBox2->addItems(reads.featureItems);
+    ListBox3->clear();
+    ListBox3->addItems(reads.featureSubItems);
+    cbsui->setCurrentIndex(reads.sui.isEmpty() ? 0 : cbsui->findText(reads.sui));
 
     // The continued offering, only for the second half of a year-long subject.
-    const bool secondHalf = subject->FTermId == QLatin1String("2");
+    const bool secondHalf = subject.FTermId == QLatin1String("2");
     cbTERM->setCurrentIndex(-1);
-    if (secondHalf) SelectCodedItem(cbTERM, subject->FTerm);
+    if (secondHalf) SelectCodedItem(cbTERM, subject.FTerm);
     ckTERM->setChecked(secondHalf && cbTERM->currentIndex() >= 0);
     cbTERM->setEnabled(ckTERM->isChecked());
 
-    LoadSyllabusYear(subject->FCrsDepyrCode);
+    edcrsyear->setText(reads.syllabusYear);
+    ShowCrsDepyrItems(reads.syllabusUnits ? *reads.syllabusUnits : QList<TNodeItem>());
+    if (reads.syllabusUnits) SelectCodedItem(cbCrsDepyr_code, subject.FCrsDepyrCode);
 
     SetSubjectIdEditable(false, true);
     if (cbSaveAs) cbSaveAs->setChecked(false);
-    cbSTATUS->setCurrentIndex(cbSTATUS->findText(StatusToText(subject->FStatus)));
+    cbSTATUS->setCurrentIndex(cbSTATUS->findText(StatusToText(subject.FStatus)));
 
-    edGC_FIELD->setText(subject->FRuleDesg ? subject->Spheres().Join(QStringLiteral(" ")) : QString());
-    edEP_FIELD->setText(subject->FEpField);
+    edGC_FIELD->setText(subject.FRuleDesg ? subject.Spheres().Join(QStringLiteral(" ")) : QString());
+    edEP_FIELD->setText(subject.FEpField);
     lbPRE_SUBJECT->clear();
-    if (subject->FRuleDesg) lbPRE_SUBJECT->addItems(subject->PreSubjects());
-    edSUBJECT_ID->setText(subject->FSubjectId);
-    edSUBJECT_ID_SEC->setText(subject->FSubjectIdSec);
-    edS_NAME->setText(subject->FSName);
-    edE_NAME->setText(subject->FEName);
-    edSUBJ_MUST->setText(subject->FMust);
-    const int level = cbWORK_PLACE->findText(subject->FWorkPlace);
+    if (subject.FRuleDesg) lbPRE_SUBJECT->addItems(subject.PreSubjects());
+    edSUBJECT_ID->setText(subject.FSubjectId);
+    edSUBJECT_ID_SEC->setText(subject.FSubjectIdSec);
+    edS_NAME->setText(subject.FSName);
+    edE_NAME->setText(subject.FEName);
+    edSUBJ_MUST->setText(subject.FMust);
+    const int level = cbWORK_PLACE->findText(subject.FWorkPlace);
     cbWORK_PLACE->setCurrentIndex(level);
-    if (level < 0) cbWORK_PLACE->setEditText(subject->FWorkPlace);
+    if (level < 0) cbWORK_PLACE->setEditText(subject.FWorkPlace);
 
     bool number = false;
-    const int mode = subject->FSubjMode.trimmed().toInt(&number);
-    ShowLimitMode(number ? mode : 0, QString::number(subject->FLimit));
+    const int mode = subject.FSubjMode.trimmed().toInt(&number);
+    ShowLimitMode(number ? mode : 0, QString::number(subject.FLimit));
 
-    edCREDIT->setText(Shortest(subject->FCredit));
-    edHOUR->setText(Shortest(subject->FHour));
-    edLAB->setText(QString::number(subject->FLab));
+    edCREDIT->setText(Shortest(subject.FCredit));
+    edHOUR->setText(Shortest(subject.FHour));
+    edLAB->setText(QString::number(subject.FLab));
 
-    subject->FTeachers->SetTcherEditor(m_teacherView.get());
-    subject->FTeachers->FModified = false;
-    cmb_eng->setCurrentIndex(subject->FSemeEng == 1 ? 0 : 1);
+    subject.FTeachers->SetTcherEditor(m_teacherView.get());
+    subject.FTeachers->FModified = false;
+    cmb_eng->setCurrentIndex(subject.FSemeEng == 1 ? 0 : 1);
 
     // The working lists the save writes take this offering's rooms, shown in lbCLASSTIME1..3.
-    SetTempClassRooms(*subject);
-    const int kind = ScheduleKind(*subject->FClassRoom1);
+    SetTempClassRooms(subject);
+    const int kind = ScheduleKind(*subject.FClassRoom1);
     if (kind >= 0) {
         SetClassScheduleItemIndex(kind);
         FClassScheduleIndex = kind;
         rgClassScheduleClick();
-    } else if (subject->FClassRoom1->SlotCount() == 0) {
+    } else if (subject.FClassRoom1->SlotCount() == 0) {
         // No class time yet: the normal timetable, rooms still to be chosen.
         SetClassScheduleItemIndex(0);
         FClassScheduleIndex = 0;
     }
+    // Rooms are chosen only for the normal timetable, and only while editing is open; the kind of the
+    // offering shown before must not decide it.
+    bbCLASSROOM1->setEnabled(ClassScheduleItemIndex() == 0 && !m_context.LoginState().IsEditLocked());
 
-    rbEval->setChecked(subject->FIsEval == 1);
-    rbNotEval->setChecked(subject->FIsEval != 1);
+    rbEval->setChecked(subject.FIsEval == 1);
+    rbNotEval->setChecked(subject.FIsEval != 1);
     ckBELONG->setChecked(true);
-    SelectCodedItem(cbBELONG, subject->FBelongDepyrCode);
+    SelectCodedItem(cbBELONG, subject.FBelongDepyrCode);
 
-    cbTerm_id->setCurrentIndex(cbTerm_id->findText(subject->FTermId));
-    SelectCodedItem(cbSALARYID, QString::number(subject->FSalaryGroup));
-    SelectCodedItem(cbEVALID, QString::number(subject->FEvalGroup));
-    edNOTE->setText(subject->FNote);
+    cbTerm_id->setCurrentIndex(cbTerm_id->findText(subject.FTermId));
+    SelectCodedItem(cbSALARYID, QString::number(subject.FSalaryGroup));
+    SelectCodedItem(cbEVALID, QString::number(subject.FEvalGroup));
+    edNOTE->setText(subject.FNote);
 
-    if (m_context.CurrentDepCode() != QLatin1String("XTRA")) FillSubjectType();
+    if (!reads.typeRead) return;
+    SUBJTYPE->setText(reads.subjectType);
+    if (reads.ruleMissing)
+        AskBox(QStringLiteral("STOP"), QStringLiteral("此科目代碼在課規中並不存在，請洽課務組！"), QString());
 }
 
 void TCourseEditor::bbADDNEWClick() {

@@ -54,7 +54,10 @@ void TCourseEditor::bbCancelClick() {
     if (m_context.LoginState().IsEditLocked())
         throw TAppError(QStringLiteral("並非可修改或新增資料的期間 !"));
     // A status the list does not offer is not chosen: nothing is written rather than "正常".
-    if (cbSTATUS->currentIndex() < 0) return;
+    if (cbSTATUS->currentIndex() < 0) {
+        m_context.ShowEditOutcome(QStringLiteral("未選擇開課狀態，狀態未儲存"));
+        return;
+    }
     FCurrentSubject->UpdateStatus(cbSTATUS->currentText());
 }
 

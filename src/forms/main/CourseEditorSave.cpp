@@ -65,10 +65,12 @@ class TEditorWriteContext final : public TOfferingWriteContext {
     int ClassScheduleIndex() const override { return e.ClassScheduleItemIndex(); }
     QStringList FeaturedItems() const override { return ListBoxLines(e.ListBox2); }
     QStringList FeaturedSubItems() const override { return ListBoxLines(e.ListBox3); }
+    // The rows' records stay: the offering open in the editor is one of them, and its edits can be
+    // saved again once the rental window exists.
     void ClearGrid() override {
         if (!e.m_grid) return;
         for (int row = 1; row < e.m_grid->RowCount(); ++row)
-            e.m_grid->clearRow(row);
+            e.m_grid->clearCells(row);
     }
 
   private:
@@ -92,6 +94,7 @@ TSaveForm TCourseEditor::ReadSaveForm() const {
     f.limit = edLIMIT->text();
     f.eName = edE_NAME->text();
     f.sName = edS_NAME->text();
+    f.note = edNOTE->text();
     f.engSelected = cmb_eng->currentIndex() >= 0;
     f.featured = ListBoxLines(ListBox2);
     f.featuredSub = ListBoxLines(ListBox3);
@@ -115,17 +118,36 @@ TSaveForm TCourseEditor::ReadSaveForm() const {
     return f;
 }
 
+const QString TCourseEditor::kSavedText = QStringLiteral("開課資料已儲存");
+const QString TCourseEditor::kNotSavedText = QStringLiteral("開課資料未儲存");
+
 void TCourseEditor::btSaveEditClick() {
+    // A refusal, a No or an error may each end the save; the line under the grid says which way it
+    // went, so that a stop after a question is never silent.
+    bool saved = false;
+    try {
+        saved = SaveOpenOffering();
+    } catch (...) {
+        m_context.ShowEditOutcome(kNotSavedText);
+        throw;
+    }
+    m_context.ShowEditOutcome(saved ? kSavedText : kNotSavedText);
+}
+
+bool TCourseEditor::SaveOpenOffering() {
     if (!FCurrentSubject) {
         // The editor shows without an offering after a double-click on an empty row: there is
         // nothing to update, and an insert was never asked for.
         AskBox(QStringLiteral("STOP"), QStringLiteral("尚未選擇開課資料，無法加入資料庫 !"),
                QStringLiteral("錯誤"));
-        return;
+        return false;
     }
     const TSaveForm form = ReadSaveForm();
     TSaveNumbers numbers;
-    if (const auto refusal = EntryRefusal(form, &numbers)) return Refuse(*refusal);
+    if (const auto refusal = EntryRefusal(form, &numbers)) {
+        Refuse(*refusal);
+        return false;
+    }
     ListBox1.clear();
 
     TEditorWriteContext context(*this);
@@ -133,16 +155,20 @@ void TCourseEditor::btSaveEditClick() {
     const int year = m_context.YearText().trimmed().toInt();
     const int semester = m_context.SemesterText().trimmed().toInt();
     // The room checks show their own questions and messages; a stop ends the save quietly.
-    if (FTimeList1->HasRoomSharingConflict(group, year, semester, context)) return;
+    if (FTimeList1->HasRoomSharingConflict(group, year, semester, context)) return false;
     for (const TCLASSROOMList* list : {FTimeList2.get(), FTimeList3.get()})
-        if (list->SlotCount() > 0 && list->HasRoomSharingConflict(group, year, semester, context)) return;
-    if (!FTimeList1->CheckRoomCapacity(context)) return;
-    if (!FTimeList1->CheckTeacherTimes(context)) return;
-    if (FTimeList1->HasRentalConflict(context)) return;
+        if (list->SlotCount() > 0 && list->HasRoomSharingConflict(group, year, semester, context))
+            return false;
+    if (!FTimeList1->CheckRoomCapacity(context)) return false;
+    if (!FTimeList1->CheckTeacherTimes(context)) return false;
+    if (FTimeList1->HasRentalConflict(context)) return false;
     for (const TCLASSROOMList* list : {FTimeList2.get(), FTimeList3.get()})
-        if (list->SlotCount() > 0 && list->HasRentalConflict(context)) return;
+        if (list->SlotCount() > 0 && list->HasRentalConflict(context)) return false;
 
-    if (const auto refusal = PeriodAndEvaluationRefusal(form, numbers)) return Refuse(*refusal);
+    if (const auto refusal = PeriodAndEvaluationRefusal(form, numbers)) {
+        Refuse(*refusal);
+        return false;
+    }
 
     // A combined class: the other offerings of the group share its rooms and times.
     QString members;
@@ -158,11 +184,14 @@ void TCourseEditor::btSaveEditClick() {
     if (memberCount > 1 &&
         !AskYesNo(QStringLiteral("此科有合班上課若修改上課時間或教室亦會影響另一門課程，是否繼續儲存") +
                   members))
-        return;
+        return false;
     if (AsksEvaluationReminder(form) &&
         !AskYesNo(QStringLiteral("教師2人以下，需列入評量計算，目前選擇為否，是否繼續儲存")))
-        return;
-    if (const auto refusal = EvaluationCategoryRefusal(form)) return Refuse(*refusal);
+        return false;
+    if (const auto refusal = EvaluationCategoryRefusal(form)) {
+        Refuse(*refusal);
+        return false;
+    }
     if (cbTerm_id->currentText() == QLatin1String("0")) {
         ckTERM->setChecked(false);
         cbTERM->setCurrentIndex(-1);
@@ -181,20 +210,21 @@ void TCourseEditor::btSaveEditClick() {
                    QStringLiteral("科目代碼重覆使用");
         });
         if (found && AskBox(QStringLiteral("YES|NO"), used, QStringLiteral("重覆")) == QLatin1String("NO"))
-            return;
+            return false;
     }
     if (AskBox(QStringLiteral("YES|NO"), QStringLiteral("您確定要將資料存入資料庫內 ?"),
                QStringLiteral("資料存入確認")) == QLatin1String("NO"))
-        return;
+        return false;
 
     const bool saveAs = cbSaveAs && cbSaveAs->isChecked();
     if (FCurrentSubject->FOrigin == TRULE_SUBJECT::FromDatabase && !saveAs) {
-        if (!SaveStoredOffering(context, numbers)) return;
+        if (!SaveStoredOffering(context, numbers)) return false;
     } else {
-        if (!SaveAsNewOffering(context, numbers)) return;
+        if (!SaveAsNewOffering(context, numbers)) return false;
     }
     if (cbSaveAs) cbSaveAs->setChecked(false);
     SetSubjectIdEditable(false, true); // read-only, in the colour an opened offering shows it
+    return true;
 }
 
 void TCourseEditor::FillRecord(TRULE_SUBJECT& r, bool insert, const TSaveNumbers& numbers) {

@@ -9,6 +9,7 @@
 #include "model/LoginSql.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,10 +112,22 @@ void TfrmKURSPLAN::CloseConnection() {
     btCONNECT->setEnabled(true);
     // Nothing is loaded any more; the next load after a new login must not count on the old list.
     btCONNECTTag = 0;
+    // Nothing of the last user stays for the next one: the offering shown, the department named and
+    // what only the curriculum office may use go back to how they were before any login.
+    m_editor->ResetForLogout();
     SG2->ClearCourseGrid();
     SG2->autoSizeRow(1); // the emptied row loses the height of the offering it showed
     lbLoadStatus->clear();
+    p3d->clear();
+    for (QWidget* widget : std::initializer_list<QWidget*>{bbINSPECTION, bbADDNEW, cbSaveAs})
+        widget->setVisible(false);
+    cbSaveAs->setChecked(false);
+    btSaveAsXLS->setEnabled(false);
+    RefillCombo(cbFROM_CLASSTYPE, [] {});
     RefillCombo(cbLoginDepID, [] {});
+    edDEP_ID->clear();
+    m_login = TLoginState();
+    FTeacherEduDeps.clear();
 }
 
 void TfrmKURSPLAN::ConnectionLost() {

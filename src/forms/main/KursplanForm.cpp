@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -65,6 +66,15 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(SG2, &THtmlGrid::objectFreeing, this,
             [this](TGridObject* object) { m_editor->ForgetSubject(object); });
     SG2->installEventFilter(this);
+    SG2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SG2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        RunGuarded([this, at] {
+            const QModelIndex index = SG2->indexAt(at);
+            if (!index.isValid()) return;
+            SG2->setRow(index.row() + 1);
+            if (const auto menu = RowMenu(index.row() + 1)) menu->exec(SG2->viewport()->mapToGlobal(at));
+        });
+    });
 
     auto* layout = new QVBoxLayout(MAIN_PANEL);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +120,24 @@ void TfrmKURSPLAN::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+std::unique_ptr<QMenu> TfrmKURSPLAN::RowMenu(int row) {
+    if (!SG2->RowSubject(row)) return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    // The text after the tab is shown as the key that does the same.
+    QAction* open = menu->addAction(QStringLiteral("開啟\tEnter"));
+    connect(open, &QAction::triggered, this, Guarded([this, row] {
+                SG2->setRow(row);
+                m_editor->SG2DblClick();
+            }));
+    // Outside the editing period the handler says why nothing is deleted, as the key does.
+    QAction* remove = menu->addAction(QStringLiteral("刪除\tDel"));
+    connect(remove, &QAction::triggered, this, Guarded([this, row] {
+                SG2->setRow(row);
+                SG2KeyDown(Qt::Key_Delete);
+            }));
+    return menu;
 }
 
 QString TfrmKURSPLAN::YearText() const {

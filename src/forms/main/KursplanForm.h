@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QBoxLayout;
 class QCheckBox;
@@ -17,6 +18,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -68,6 +70,7 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     bool IsGCGroupDep() const override;
     void OpenPicker(TPicker picker) override;
     void ReloadCourses(const QString& subjectId) override;
+    void ShowEditOutcome(const QString& what) override;
     bool IsEditLocked() const { return m_login.IsEditLocked(); }
     void EnableWorkButtons(bool enabled);
 
@@ -90,6 +93,10 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     // the course-selection checks (CourseDelete.cpp).
     void SG2KeyDown(int key);
 
+    // The grid rows' context menu: 開啟 opens the row as a double-click does, 刪除 deletes it as the
+    // Delete key does; each names its key. Empty for a row without an offering.
+    std::unique_ptr<QMenu> RowMenu(int row);
+
     // The disconnect steps without the question: the window as after "結 束 連 線", ready for a new
     // login with "連線上網".
     void CloseConnection();
@@ -107,9 +114,10 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void createBottomBar();
     // Lays each bar out on one line when the window is wide enough, else on two (same order).
     void ArrangeBars();
-    // The line under the grid: which department, year and semester it shows, how many offerings the
-    // load found and how long it took.
-    void ShowLoadStatus(const QString& year, const QString& semester, int offerings, qint64 elapsedMs);
+    // The line under the grid: which department, year and semester it shows, how many offerings it
+    // holds now, and what happened last (how long the load took, what an edit came to).
+    void ShowGridStatus(const QString& what);
+    int OfferingCount() const;
     void ConnectPhase();
     void LoadPhase();
     void ReadEditSetting(); // FEditSetting from the configuration table
@@ -155,7 +163,8 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
         QList<QWidget*> first, second;
     };
     TBarRows m_topRows, m_bottomRows;
-    bool m_lostPending = false; // a lost connection waits for the handlers to finish
+    bool m_lostPending = false;             // a lost connection waits for the handlers to finish
+    QString m_statusYear, m_statusSemester; // of the list the grid shows
 };
 
 } // namespace dudodu

@@ -127,22 +127,33 @@ bool TfrmKURSPLAN::LoadCourseList() {
 
     SG2->SelectSubject(m_editor->TrimmedSubjectId());
     m_editor->FinishLoad();
+    m_statusYear = year.trimmed();
+    m_statusSemester = semester.trimmed();
+    const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 2);
+    ShowGridStatus(QStringLiteral("載入 %1 秒").arg(seconds));
+    return true;
+}
+
+int TfrmKURSPLAN::OfferingCount() const {
     // Counted in the grid, not by another statement.
     int offerings = 0;
     for (int row = 1; row < SG2->RowCount(); ++row)
         offerings += SG2->RowSubject(row) ? 1 : 0;
-    ShowLoadStatus(year, semester, offerings, clock.elapsed());
-    return true;
+    return offerings;
 }
 
-void TfrmKURSPLAN::ShowLoadStatus(const QString& year, const QString& semester, int offerings,
-                                  qint64 elapsedMs) {
+void TfrmKURSPLAN::ShowGridStatus(const QString& what) {
+    // The year and semester of the list shown, not what may have been typed since.
     const QString shown = QStringLiteral("%1　%2 學年度第 %3 學期：")
-                              .arg(cbLoginDepID->currentText(), year.trimmed(), semester.trimmed());
-    const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 2);
-    lbLoadStatus->setText(
-        offerings == 0 ? shown + QStringLiteral("沒有開課資料（載入 %1 秒）").arg(seconds)
-                       : shown + QStringLiteral("共 %1 筆開課資料，載入 %2 秒").arg(offerings).arg(seconds));
+                              .arg(cbLoginDepID->currentText(), m_statusYear, m_statusSemester);
+    const int offerings = OfferingCount();
+    lbLoadStatus->setText(offerings == 0
+                              ? shown + QStringLiteral("沒有開課資料（%1）").arg(what)
+                              : shown + QStringLiteral("共 %1 筆開課資料，%2").arg(offerings).arg(what));
+}
+
+void TfrmKURSPLAN::ShowEditOutcome(const QString& what) {
+    ShowGridStatus(what);
 }
 
 } // namespace dudodu

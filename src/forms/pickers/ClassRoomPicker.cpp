@@ -265,7 +265,11 @@ void TfrmCLASSROOM::ShowCurrentList() {
             building = TrimText(row.field(0).asString());
             location = row.field(1).asString().trimmed().toInt();
         });
-        LoadComboFromSQL(cbBUILDING, m_dm.query1(), BuildingsOfLocationSql(location));
+        // A list of no room of the room master (an unused second or third list) offers the buildings
+        // of the campus shown, none chosen, rather than an empty building list.
+        const bool known = location >= 1 && location <= 3;
+        LoadComboFromSQL(cbBUILDING, m_dm.query1(),
+                         known ? BuildingsOfLocationSql(location) : BuildingsOfCampusSql(ShownCampus()));
         cbBUILDING->setCurrentIndex(cbBUILDING->findText(building, Qt::MatchExactly));
         SelectLocation(location);
         cbBUILDINGChange();
@@ -304,9 +308,13 @@ void TfrmCLASSROOM::advsgCLASSTIMEClick() {
                 FClassRoomList->append(QString::number(weekday) + QLatin1Char('=') + QString::number(period));
 }
 
-void TfrmCLASSROOM::cbLOCATIONChange() {
+int TfrmCLASSROOM::ShownCampus() const {
     const QString campus = cbLOCATION->currentText();
-    const int location = campus == kFirstCampus ? 1 : campus == kSecondCampus ? 2 : 3;
+    return campus == kFirstCampus ? 1 : campus == kSecondCampus ? 2 : 3;
+}
+
+void TfrmCLASSROOM::cbLOCATIONChange() {
+    const int location = ShownCampus();
     if (FClassRoomList) FClassRoomList->FLocation = location;
     LoadComboFromSQL(cbBUILDING, m_dm.query1(), BuildingsOfCampusSql(location));
     cbCLASSROOM->setCurrentIndex(-1);

@@ -64,6 +64,8 @@ class TfrmCLASSROOM : public QDialog {
     void ShowCurrentList();
     void ShowSlotsInGrid();
     void SelectLocation(int code);
+    // The location code of the campus the campus list shows: 1, 2, or 3 for any other text.
+    int ShownCampus() const;
     void ClearGrid();
     // Tints the cells another offering group holds in the room this semester; one statement.
     void ShowTakenSlots(qint64 roomIdNo);

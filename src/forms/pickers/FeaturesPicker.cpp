@@ -144,6 +144,7 @@ bool TFormfeatures::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormfeatures::Open(TCourseEditor& editor) {
     SetEditor(&editor);
+    CloseWithOffering(this, editor);
     LoadFeaturesdata();
     if (!isVisible()) CentreOn(this, editor.window());
     show();

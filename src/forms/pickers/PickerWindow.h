@@ -1,6 +1,8 @@
 // What the pickers share as windows.
 #pragma once
 
+#include "forms/main/CourseEditor.h"
+
 #include <QWidget>
 
 namespace dudodu {
@@ -11,6 +13,12 @@ inline void CentreOn(QWidget* picker, const QWidget* over) {
     if (!over) return;
     const QRect frame = over->frameGeometry();
     picker->move(frame.center() - QPoint(picker->width() / 2, picker->height() / 2));
+}
+
+// A picker writes into the offering it was opened for: once the editor opens another one (or none),
+// the picker closes without writing.
+inline void CloseWithOffering(QWidget* picker, const TCourseEditor& editor) {
+    QObject::connect(&editor, &TCourseEditor::subjectChanged, picker, &QWidget::close, Qt::UniqueConnection);
 }
 
 } // namespace dudodu

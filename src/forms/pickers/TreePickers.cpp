@@ -71,6 +71,7 @@ TfrmBelong::~TfrmBelong() {
 
 void TfrmBelong::Open(TCourseEditor& editor) {
     SetEditor(&editor);
+    CloseWithOffering(this, editor);
     ShowBeside(this, editor);
 }
 
@@ -122,6 +123,7 @@ TfrmCrs::~TfrmCrs() {
 
 void TfrmCrs::Open(TCourseEditor& editor) {
     SetEditor(&editor);
+    CloseWithOffering(this, editor);
     ShowBeside(this, editor);
     // No syllabus year yet (no department loaded): the window comes up as it was left, without a
     // refusal; the year button still refuses an empty year.
