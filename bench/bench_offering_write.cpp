@@ -50,7 +50,6 @@ class TBenchWriteContext : public TOfferingWriteContext {
     int ClassScheduleIndex() const override { return 0; }
     QStringList FeaturedItems() const override { return {QStringLiteral("永續發展課程")}; }
     QStringList FeaturedSubItems() const override { return {}; }
-    void ClearGrid() override {}
 
   private:
     TQueryDataSet& m_query;
@@ -106,7 +105,8 @@ Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstN
         const qsizetype before = recorder.batches().size();
         QElapsedTimer clock;
         clock.start();
-        if (!record.InsertOffering(context)) qFatal("no rental window");
+        if (const TWriteOutcome outcome = record.InsertOffering(context); !outcome)
+            qFatal("not written: %s", qPrintable(outcome.text));
         times << double(clock.nsecsElapsed()) / 1e6;
         figures.statements = int(recorder.batches().size() - before);
         const QString batch = recorder.batches().last();

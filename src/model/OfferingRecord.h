@@ -17,6 +17,23 @@ namespace dudodu {
 class TQueryDataSet;
 class TOfferingWriteContext;
 
+// What writing an offering came to. The caller turns it into what the user is told.
+struct TWriteOutcome {
+    enum class Kind {
+        Written,       // every row of the batch
+        PartlyWritten, // the offering is stored, but rows without an error block failed (text)
+        Refused,       // nothing that writes was sent (text; or the semester has no rental window)
+        Failed,        // the batch failed and left nothing behind (the server's text)
+    };
+    Kind kind = Kind::Written;
+    QString text;
+    bool noRentalWindow = false; // refused because the semester has no rental window yet
+
+    static TWriteOutcome Refusal(const QString& why) { return {Kind::Refused, why}; }
+    // Whether the offering is stored now, wholly or partly.
+    explicit operator bool() const { return kind == Kind::Written || kind == Kind::PartlyWritten; }
+};
+
 // The curriculum-design link of an offering: curriculum subject, prerequisites, general-education
 // fields.
 class TRuleDesg {
@@ -102,14 +119,14 @@ class TRULE_SUBJECT : public TGridObject {
     // Stores a status given as its text; any failure becomes TAppError "無法更改科目狀態。".
     void UpdateStatus(const QString& statusText);
 
-    // --- Persistence (OfferingWrite.cpp). Both send one batch inside one transaction; on any failure
-    // nothing is written and the record keeps its serials, term and marks.
-    // Writes the record as a new offering with a new serial: false when the semester has no rental
-    // window (the message is shown and the grid emptied); TAppError on a refusal or failure.
-    bool InsertOffering(TOfferingWriteContext& context);
+    // --- Persistence (OfferingWrite.cpp). Both send one batch inside one transaction. They ask and
+    // show nothing: the outcome says what happened, and the caller tells the user. Unless the
+    // outcome is written (wholly or partly) the record keeps its serials, term and marks.
+    // Writes the record as a new offering with a new serial.
+    TWriteOutcome InsertOffering(TOfferingWriteContext& context);
     // Rewrites the stored offering; rooms and rentals only when a room or teacher list is marked,
-    // the fields only when marked. False without a rental window, as above; TAppError on failure.
-    bool UpdateOffering(TOfferingWriteContext& context);
+    // the fields only when marked.
+    TWriteOutcome UpdateOffering(TOfferingWriteContext& context);
 
     // --- Fields.
     int FYear = 0;

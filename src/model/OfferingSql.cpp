@@ -67,6 +67,13 @@ QString OfferingSerialTakenSql(qint64 candidate) {
            QLatin1Char(')');
 }
 
+QString OfferingWrittenValuesSql(qint64 serial) {
+    return QStringLiteral(
+               "select S_NAME, E_NAME, NOTE, WORK_PLACE, LIMIT, md_userid from VELM_DBASE..SEMESUBJECT "
+               "where RSUBJ_SERNO=") +
+           SqlNumber(serial);
+}
+
 QString RentNoTakenSql(qint64 candidate) {
     return QStringLiteral("select count(*) from GADEP..RMR_Rent_master where (rent_no=") +
            SqlQuote(SqlNumber(candidate)) + QStringLiteral(") or (rent_no=") +

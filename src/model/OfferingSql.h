@@ -25,6 +25,8 @@ QString DuplicateOfferingSql(const QString& subjectId, int year, int semester);
 QString RentalWindowSql(const QString& yearText, const QString& semesterText);
 // Whether a candidate serial is already an offering's serial or group.
 QString OfferingSerialTakenSql(qint64 candidate);
+// The values of a stored offering an update writes and that show whether it was kept.
+QString OfferingWrittenValuesSql(qint64 serial);
 // Whether a candidate rent number is already a rental's.
 QString RentNoTakenSql(qint64 candidate);
 

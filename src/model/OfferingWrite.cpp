@@ -7,6 +7,8 @@
 #include "model/OfferingSql.h"
 #include "model/Serials.h"
 
+#include <QRegularExpression>
+
 namespace dudodu {
 
 namespace {
@@ -58,14 +60,43 @@ void DrawRentNos(TOfferingWriteContext& context, TOfferingWrite* offering) {
     }
 }
 
-// Sends the batch once; the server's text follows the caller's message.
-void SendBatch(TQueryDataSet& query, const QString& batch, const QString& failure) {
+// Sends the batch once; the server's text when it reports an error, else empty.
+QString SendBatch(TQueryDataSet& query, const QString& batch) {
     try {
         query.close();
         query.setSQL(batch);
         query.execSQL();
     } catch (const TAppError& error) {
-        throw TAppError(failure.arg(error.message()));
+        return error.message();
+    }
+    return QString();
+}
+
+TWriteOutcome NoRentalWindow() {
+    TWriteOutcome outcome = TWriteOutcome::Refusal(QStringLiteral("尚未產生講堂借用起迄時間！"));
+    outcome.noRentalWindow = true;
+    return outcome;
+}
+
+// An error block raises "[key]無法…" and rolls the whole batch back.
+bool RolledBackByErrorBlock(const QString& error) {
+    static const QRegularExpression raised(QStringLiteral("^\\[[^\\]]*\\]\\s*無法"));
+    return raised.match(error.trimmed()).hasMatch();
+}
+
+// Whether the stored offering holds the values the update wrote; false when it cannot be read.
+bool StoredAsWritten(TQueryDataSet& query, const TOfferingWrite& o) {
+    try {
+        query.openSQL(OfferingWrittenValuesSql(o.FRsubjSerno));
+        const bool same = !query.eof() && query.field(0).asString() == o.FSName &&
+                          query.field(1).asString() == o.FEName && query.field(2).asString() == o.FNote &&
+                          query.field(3).asString() == o.FWorkPlace &&
+                          query.field(4).asInteger() == o.FLimit && query.field(5).asString() == o.FMdUserId;
+        query.close();
+        return same;
+    } catch (const std::exception&) {
+        query.close();
+        return false;
     }
 }
 
@@ -164,65 +195,67 @@ void CheckRentalWindow(const TOfferingWrite& o) {
                             QStringLiteral("，開課資料未儲存！"));
 }
 
-bool TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
-    if (!FQuery) throw TAppError(QStringLiteral("無法新增開課資料: no dataset"));
+TWriteOutcome TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
+    if (!FQuery) return TWriteOutcome::Refusal(QStringLiteral("no dataset"));
     TQueryDataSet& q = *FQuery;
 
-    QString takenBy;
-    int taken = 0;
+    // Everything before the batch may refuse; nothing that writes has been sent then.
+    TOfferingWrite o;
     try {
-        q.openSQL(DuplicateOfferingSql(FSubjectId, FYear, FSemester));
-        if (!q.eof()) {
-            takenBy = q.field(0).asString();
-            taken = q.field(1).asInteger();
+        QString takenBy;
+        int taken = 0;
+        try {
+            q.openSQL(DuplicateOfferingSql(FSubjectId, FYear, FSemester));
+            if (!q.eof()) {
+                takenBy = q.field(0).asString();
+                taken = q.field(1).asInteger();
+            }
+            q.close();
+        } catch (const std::exception&) {
+            q.close();
+            return TWriteOutcome::Refusal(QStringLiteral("無法讀取科目！"));
         }
-        q.close();
-    } catch (const std::exception&) {
-        q.close();
-        throw TAppError(QStringLiteral("無法讀取科目！"));
-    }
-    if (taken > 0)
-        throw TAppError(QStringLiteral("該科目") + takenBy + QStringLiteral("已開設，請聯繫開課單位！"));
+        if (taken > 0)
+            return TWriteOutcome::Refusal(QStringLiteral("該科目") + takenBy +
+                                          QStringLiteral("已開設，請聯繫開課單位！"));
 
-    TOfferingWrite o = OfferingWriteOf(*this, context);
-    if (!ReadRentalWindow(q, context, &o)) {
-        ShowMessage(QStringLiteral("尚未產生講堂借用起迄時間！"));
-        context.ClearGrid();
-        return false;
+        o = OfferingWriteOf(*this, context);
+        if (!ReadRentalWindow(q, context, &o)) return NoRentalWindow();
+
+        const qint64 serial = NewOfferingSerial(context.Query(), FYear, FSemester);
+        if (serial < 0)
+            return TWriteOutcome::Refusal(QStringLiteral("無法取得新的開課序號，開課資料未儲存！"));
+        o.FRsubjSerno = o.FSubjectGroup = serial;
+        const QString termId = context.TermIdText();
+        if (!context.TermSelected() || termId == QLatin1String("0") || termId == QLatin1String("1"))
+            o.FTerm = QString::number(serial);
+        const QString sui = context.SuiText();
+        if (sui == QLatin1String("SU")) {
+            o.FFlagS = o.FFlagU = QStringLiteral("T");
+            o.FFlagI = QStringLiteral("F");
+        } else if (sui == QLatin1String("SUI")) {
+            o.FFlagS = o.FFlagU = o.FFlagI = QStringLiteral("T");
+        } else if (sui.isEmpty()) {
+            o.FFlagS = o.FFlagU = o.FFlagI = QString();
+        }
+        if (BooksRentals(o)) CheckRentalWindow(o);
+        DrawRentNos(context, &o);
+    } catch (const TAppError& refusal) {
+        return TWriteOutcome::Refusal(refusal.message());
     }
 
-    const qint64 serial = NewOfferingSerial(context.Query(), FYear, FSemester);
-    if (serial < 0) throw TAppError(QStringLiteral("無法取得新的開課序號，開課資料未儲存！"));
-    o.FRsubjSerno = o.FSubjectGroup = serial;
-    const QString termId = context.TermIdText();
-    if (!context.TermSelected() || termId == QLatin1String("0") || termId == QLatin1String("1"))
-        o.FTerm = QString::number(serial);
-    const QString sui = context.SuiText();
-    if (sui == QLatin1String("SU")) {
-        o.FFlagS = o.FFlagU = QStringLiteral("T");
-        o.FFlagI = QStringLiteral("F");
-    } else if (sui == QLatin1String("SUI")) {
-        o.FFlagS = o.FFlagU = o.FFlagI = QStringLiteral("T");
-    } else if (sui.isEmpty()) {
-        o.FFlagS = o.FFlagU = o.FFlagI = QString();
-    }
-    if (BooksRentals(o)) CheckRentalWindow(o);
-    DrawRentNos(context, &o);
-
-    try {
-        SendBatch(q, InsertOfferingBatch(o), QStringLiteral("%1"));
-    } catch (const TAppError& error) {
+    TWriteOutcome outcome;
+    if (const QString error = SendBatch(q, InsertOfferingBatch(o)); !error.isEmpty()) {
         // Featured items and rentals have no error block: when one of them fails the server reports
         // it, yet the offering itself was committed. Saying the save failed would invite a second
-        // insert of the same subject, so the user is told what was kept.
-        if (!IsStored(q, serial))
-            throw TAppError(QStringLiteral("無法新增開課資料: %1").arg(error.message()));
-        ShowMessage(QStringLiteral("開課資料已新增，但部分資料未能寫入: %1").arg(error.message()));
+        // insert of the same subject, so the outcome says what was kept.
+        if (!IsStored(q, o.FRsubjSerno)) return {TWriteOutcome::Kind::Failed, error};
+        outcome = {TWriteOutcome::Kind::PartlyWritten, error};
     }
 
     // Stored: the record takes its serials, term and marks only now.
-    FRsubjSerno = int(serial);
-    FSubjectGroup = int(serial);
+    FRsubjSerno = int(o.FRsubjSerno);
+    FSubjectGroup = int(o.FRsubjSerno);
     FTerm = o.FTerm;
     FFlagS = o.FFlagS;
     FFlagU = o.FFlagU;
@@ -234,31 +267,39 @@ bool TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
         SetCell(15, FRuleDesg ? FRuleDesg->FPreSubjects->JoinBR() : QString());
         FView->FitRowHeight(FGridRow);
     }
-    return true;
+    return outcome;
 }
 
-bool TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
-    if (!FQuery) throw TAppError(QStringLiteral("無法更新開課資料: no dataset"));
+TWriteOutcome TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
+    if (!FQuery) return TWriteOutcome::Refusal(QStringLiteral("no dataset"));
     TQueryDataSet& q = *FQuery;
 
-    TOfferingWrite o = OfferingWriteOf(*this, context);
-    if (context.TermIdText() != QLatin1String("2")) o.FTerm = QString::number(FRsubjSerno);
-    if (!ReadRentalWindow(q, context, &o)) {
-        ShowMessage(QStringLiteral("尚未產生講堂借用起迄時間！"));
-        context.ClearGrid();
-        return false;
-    }
     // The teacher picker's mark also rewrites the rooms, as it always has.
     const bool roomsTouched =
         FClassRoom1->FModified || FClassRoom2->FModified || FClassRoom3->FModified || FTeachers->FModified;
     const bool fieldsTouched = FRuleDesg && FRuleDesg->FSpheres->FModified;
-    const bool booksRentals = o.FSpecialSchedule == 0 && roomsTouched && BooksRentals(o);
-    if (booksRentals) {
-        CheckRentalWindow(o);
-        DrawRentNos(context, &o);
+    TOfferingWrite o;
+    try {
+        o = OfferingWriteOf(*this, context);
+        if (context.TermIdText() != QLatin1String("2")) o.FTerm = QString::number(FRsubjSerno);
+        if (!ReadRentalWindow(q, context, &o)) return NoRentalWindow();
+        if (o.FSpecialSchedule == 0 && roomsTouched && BooksRentals(o)) {
+            CheckRentalWindow(o);
+            DrawRentNos(context, &o);
+        }
+    } catch (const TAppError& refusal) {
+        return TWriteOutcome::Refusal(refusal.message());
     }
 
-    SendBatch(q, UpdateOfferingBatch(o, roomsTouched, fieldsTouched), QStringLiteral("無法更新開課資料: %1"));
+    TWriteOutcome outcome;
+    if (const QString error = SendBatch(q, UpdateOfferingBatch(o, roomsTouched, fieldsTouched));
+        !error.isEmpty()) {
+        // As for the insert: rows without an error block may fail after the offering row was
+        // committed. Then the stored offering holds what was written, and the outcome says so.
+        if (RolledBackByErrorBlock(error) || !StoredAsWritten(q, o))
+            return {TWriteOutcome::Kind::Failed, error};
+        outcome = {TWriteOutcome::Kind::PartlyWritten, error};
+    }
 
     FTerm = o.FTerm;
     for (TCLASSROOMList* list : {FClassRoom1, FClassRoom2, FClassRoom3})
@@ -272,7 +313,7 @@ bool TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
         SetCell(16, FRuleDesg ? FRuleDesg->FSpheres->JoinBR() : QString());
         FView->FitRowHeight(FGridRow);
     }
-    return true;
+    return outcome;
 }
 
 } // namespace dudodu

@@ -18,8 +18,6 @@ class TOfferingWriteContext : public TBookingContext {
     virtual int ClassScheduleIndex() const = 0;       // rgClassSchedule; -1 while no kind is chosen
     virtual QStringList FeaturedItems() const = 0;    // ListBox2
     virtual QStringList FeaturedSubItems() const = 0; // ListBox3
-    // Empties every cell of the course grid SG2; its rows and their records stay.
-    virtual void ClearGrid() = 0;
 };
 
 // The record's values, lists and the window's choices as the batches write them. Rent numbers and

@@ -109,7 +109,6 @@ class TTestWriteContext : public TOfferingWriteContext {
     int ClassScheduleIndex() const override { return schedule; }
     QStringList FeaturedItems() const override { return featured; }
     QStringList FeaturedSubItems() const override { return featuredSub; }
-    void ClearGrid() override { ++gridCleared; }
 
     QString year = QStringLiteral("115");
     QString semester = QStringLiteral("2");
@@ -119,7 +118,6 @@ class TTestWriteContext : public TOfferingWriteContext {
     QString sui;
     int schedule = 0;
     QStringList featured, featuredSub;
-    int gridCleared = 0;
 
   private:
     TQueryDataSet& m_query;

@@ -313,20 +313,12 @@ TEST_F(OfferingWriteTest, RefusalsWriteNothing) {
         c.arrange();
         const QStringList before = written();
         connection->batches.clear();
-        const int cleared = context.gridCleared;
         const TScopedRandomDigits digits(counting());
-        if (c.error.isEmpty()) {
-            EXPECT_FALSE(record->InsertOffering(context));
-            EXPECT_EQ(dialogs->last().message.text, QStringLiteral("尚未產生講堂借用起迄時間！"));
-            EXPECT_EQ(context.gridCleared, cleared + 1);
-        } else {
-            try {
-                record->InsertOffering(context);
-                ADD_FAILURE() << "no refusal";
-            } catch (const TAppError& e) {
-                EXPECT_EQ(e.message(), c.error);
-            }
-        }
+        const TWriteOutcome outcome = record->InsertOffering(context);
+        EXPECT_EQ(int(outcome.kind), int(TWriteOutcome::Kind::Refused));
+        EXPECT_EQ(outcome.noRentalWindow, c.error.isEmpty());
+        EXPECT_EQ(outcome.text, c.error.isEmpty() ? QStringLiteral("尚未產生講堂借用起迄時間！") : c.error);
+        EXPECT_TRUE(dialogs->shown().isEmpty()); // the write asks and shows nothing itself
         connection->failIf = nullptr;
         EXPECT_EQ(written(), before);
         EXPECT_EQ(record->FRsubjSerno, 0);
@@ -340,12 +332,9 @@ TEST_F(OfferingWriteTest, FailingErrorBlockRollsTheWholeOfferingBack) {
     exec("insert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP, seq, TCHER_NO, TCHER_NAME) values(115200001, 1, 9, "
          "'X')");
     const TScopedRandomDigits digits(counting());
-    try {
-        record->InsertOffering(context);
-        ADD_FAILURE() << "no error";
-    } catch (const TAppError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("無法新增開課資料: [CS__3001A] 無法新增教師資料。"));
-    }
+    const TWriteOutcome outcome = record->InsertOffering(context);
+    EXPECT_EQ(int(outcome.kind), int(TWriteOutcome::Kind::Failed));
+    EXPECT_EQ(outcome.text, QStringLiteral("[CS__3001A] 無法新增教師資料。"));
     QStringList expected = nothingWritten();
     expected[1] = QStringLiteral("VELM_DBASE..SEMETEACHER=1");
     EXPECT_EQ(written(), expected);
@@ -357,15 +346,40 @@ TEST_F(OfferingWriteTest, FailingFeaturedItemKeepsTheRest) {
     // The same item twice: the second row fails, and these rows have no error block.
     context.featured = {QStringLiteral("永續發展課程"), QStringLiteral("永續發展課程")};
     const TScopedRandomDigits digits(counting());
-    ASSERT_TRUE(record->InsertOffering(context));
-    // Stored, and the user is told which part was not.
+    const TWriteOutcome outcome = record->InsertOffering(context);
+    // Stored, and the outcome says which part was not.
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(int(outcome.kind), int(TWriteOutcome::Kind::PartlyWritten));
+    EXPECT_TRUE(outcome.text.contains(QStringLiteral("SEMECDIO"))) << outcome.text.toStdString();
     EXPECT_EQ(record->FRsubjSerno, 115200001);
-    EXPECT_TRUE(
-        dialogs->last().message.text.startsWith(QStringLiteral("開課資料已新增，但部分資料未能寫入: ")))
-        << dialogs->last().message.text.toStdString();
     EXPECT_EQ(count("select count(*) from VELM_DBASE..SEMESUBJECT"), 1);
     EXPECT_EQ(count("select count(*) from VELM_DBASE..SEMECDIO"), 1);
     EXPECT_EQ(count("select count(*) from GADEP..RMR_Rent_list"), 11);
+}
+
+// An update whose featured items fail (they have no error block) has committed the offering row all
+// the same: it is partly written, not failed. A batch that fails as a whole leaves the row as it was.
+TEST_F(OfferingWriteTest, UpdateSaysWhetherTheOfferingRowWasKept) {
+    {
+        const TScopedRandomDigits digits(counting());
+        ASSERT_TRUE(record->InsertOffering(context));
+    }
+    record->FOrigin = TRULE_SUBJECT::FromDatabase;
+    record->FNote = QStringLiteral("changed note");
+    context.featured = {QStringLiteral("永續發展課程"), QStringLiteral("永續發展課程")};
+    const TWriteOutcome partly = record->UpdateOffering(context);
+    EXPECT_EQ(int(partly.kind), int(TWriteOutcome::Kind::PartlyWritten)) << partly.text.toStdString();
+    EXPECT_TRUE(partly.text.contains(QStringLiteral("SEMECDIO"))) << partly.text.toStdString();
+    EXPECT_EQ(rows("select NOTE from VELM_DBASE..SEMESUBJECT"), (Rows{{"changed note"}}));
+
+    context.featured = {QStringLiteral("永續發展課程")};
+    record->FNote = QStringLiteral("never stored");
+    connection->failIf = [](const QString& sql) { return sql.startsWith("begin transaction"); };
+    const TWriteOutcome failed = record->UpdateOffering(context);
+    connection->failIf = nullptr;
+    EXPECT_EQ(int(failed.kind), int(TWriteOutcome::Kind::Failed));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(rows("select NOTE from VELM_DBASE..SEMESUBJECT"), (Rows{{"changed note"}}));
 }
 
 TEST_F(OfferingWriteTest, SerialsAreDrawnAgainWhileTaken) {

@@ -34,6 +34,7 @@ class TEditorWriteContext;
 class TListBoxLines;
 struct TNodeItem;
 class TRULE_SUBJECT;
+struct TWriteOutcome;
 
 // The pickers the editor opens: beside its unit lists, and the room and teacher pickers, which edit
 // the working lists and the teacher list box in place.
@@ -225,6 +226,9 @@ class TCourseEditor : public QFrame {
     bool SaveOpenOffering();
     // False when nothing was stored (no rental window): the row added for it is gone again.
     bool SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    // Tells the user what an insert or update came to; true when the offering is stored. A refusal
+    // or failure is raised as the save's errors are; no rental window is a message.
+    bool ReportWrite(const TWriteOutcome& outcome, bool insert);
     // False when the user chose not to overwrite a change made meanwhile by someone else.
     bool SaveStoredOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
     // Reads md_date and md_userid of the stored offering as one text; empty when the row is gone.

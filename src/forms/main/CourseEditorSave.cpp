@@ -65,13 +65,6 @@ class TEditorWriteContext final : public TOfferingWriteContext {
     int ClassScheduleIndex() const override { return e.ClassScheduleItemIndex(); }
     QStringList FeaturedItems() const override { return ListBoxLines(e.ListBox2); }
     QStringList FeaturedSubItems() const override { return ListBoxLines(e.ListBox3); }
-    // The rows' records stay: the offering open in the editor is one of them, and its edits can be
-    // saved again once the rental window exists.
-    void ClearGrid() override {
-        if (!e.m_grid) return;
-        for (int row = 1; row < e.m_grid->RowCount(); ++row)
-            e.m_grid->clearCells(row);
-    }
 
   private:
     TCourseEditor& e;
@@ -346,15 +339,14 @@ bool TCourseEditor::SaveAsNewOffering(TEditorWriteContext& context, const TSaveN
             record->SetRuleRel(source.FRuleRel);
         }
         record->SetLimit(edLIMIT->text().trimmed().toInt());
-        if (!record->InsertOffering(context)) {
-            // No rental window: nothing was stored, so no row may look as if it had been.
-            dropRow();
-            return false;
-        }
     } catch (const TAppError& error) {
         dropRow();
         throw TAppError(error.message());
     }
+    const TWriteOutcome outcome = record->InsertOffering(context);
+    // Nothing stored: no row may look as if it had been.
+    if (!outcome) dropRow();
+    if (!ReportWrite(outcome, true)) return false;
     // Nobody has changed the new offering yet.
     record->FStamp = QStringLiteral("|");
     TRULE_SUBJECT* saved = record.get();
@@ -364,6 +356,31 @@ bool TCourseEditor::SaveAsNewOffering(TEditorWriteContext& context, const TSaveN
     saved->FTeachers->SetTcherEditor(m_teacherView.get());
     m_grid->setRow(row);
     return true;
+}
+
+bool TCourseEditor::ReportWrite(const TWriteOutcome& outcome, bool insert) {
+    switch (outcome.kind) {
+    case TWriteOutcome::Kind::Written:
+        return true;
+    case TWriteOutcome::Kind::PartlyWritten:
+        ShowMessage((insert ? QStringLiteral("開課資料已新增，但部分資料未能寫入: %1")
+                            : QStringLiteral("開課資料已更新，但部分資料未能寫入: %1"))
+                        .arg(outcome.text));
+        return true;
+    case TWriteOutcome::Kind::Refused:
+        if (outcome.noRentalWindow) {
+            ShowMessage(outcome.text);
+            // The rows keep their records: the offering open here can be saved once the window exists.
+            for (int row = 1; m_grid && row < m_grid->RowCount(); ++row)
+                m_grid->clearCells(row);
+            return false;
+        }
+        throw TAppError(outcome.text);
+    case TWriteOutcome::Kind::Failed:
+        break;
+    }
+    throw TAppError((insert ? QStringLiteral("無法新增開課資料: %1") : QStringLiteral("無法更新開課資料: %1"))
+                        .arg(outcome.text));
 }
 
 QString TCourseEditor::ReadStoredStamp(qint64 serial) {
@@ -401,7 +418,7 @@ bool TCourseEditor::SaveStoredOffering(TEditorWriteContext& context, const TSave
         }
     }
     FillRecord(record, false, numbers);
-    if (!record.UpdateOffering(context)) return false;
+    if (!ReportWrite(record.UpdateOffering(context), false)) return false;
     record.FStamp = ReadStoredStamp(record.FRsubjSerno);
     return true;
 }
