@@ -9,8 +9,27 @@
 #include <QVariant>
 #include <ostream>
 
+// Quoted, in UTF-8, with quotes, backslashes and control characters escaped (a line break in a
+// message must not break the line of the failure).
 inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            *os << '\\' << c;
+        else if (c == '\n')
+            *os << "\\n";
+        else if (c == '\r')
+            *os << "\\r";
+        else if (c == '\t')
+            *os << "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0xf];
+        else
+            *os << c;
+    }
+    *os << '"';
 }
 
 inline void PrintTo(const QStringList& texts, std::ostream* os) {
