@@ -12,6 +12,15 @@ void TScriptedDialogs::clear() {
     m_problems.clear();
 }
 
+const TScriptedDialogs::Shown& TScriptedDialogs::last() const {
+    static const Shown none{{QStringLiteral("(no message was shown)"),
+                             QStringLiteral("(no message was shown)"),
+                             {},
+                             TMsgIcon::None},
+                            TMsgButton::Ok};
+    return m_shown.isEmpty() ? none : m_shown.last();
+}
+
 TMsgButton TScriptedDialogs::message(const TMessage& message) {
     TMsgButton answer = message.buttons.value(0, TMsgButton::Ok);
     if (!m_answers.isEmpty()) {

@@ -22,7 +22,9 @@ class TScriptedDialogs : public TDialogs {
     void setNextFileName(const QString& path) { m_fileNames.enqueue(path); }
 
     const QList<Shown>& shown() const { return m_shown; }
-    const Shown& last() const { return m_shown.last(); }
+    // The last message shown; with none shown, a stand-in that says so in its text and caption and
+    // offers no buttons, so that a test expecting a message fails with that text instead of crashing.
+    const Shown& last() const;
     const QList<TSaveRequest>& saveRequests() const { return m_saveRequests; }
     const QList<QUrl>& openedUrls() const { return m_urls; }
     const QList<QStringList>& startedPrograms() const { return m_programs; } // program, then arguments

@@ -432,8 +432,11 @@ void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, s.size());
 }
 
+// CHARINDEX(find, search, start): 1-based, a start below 1 counts as 1, 0 when not found, NULL when
+// any argument is NULL (the start too).
 void fnCharindex(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        sqlite3_value_type(argv[2]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     const qint64 start = qMax<qint64>(1, sqlite3_value_int64(argv[2]));
     const qsizetype at = valueText(argv[1]).indexOf(valueText(argv[0]), start - 1, Qt::CaseInsensitive);

@@ -70,6 +70,8 @@ TEST(ScriptedDialogsTest, AnswersInOrderAndReportsAnswersNotOffered) {
 
 TEST(ScriptedDialogsTest, TheScopeRestoresThePreviousDialogs) {
     TScopedScriptedDialogs outer;
+    // Nothing shown yet: last() is a stand-in that says so, for a test to fail on, not a crash.
+    EXPECT_EQ(outer->last().message.text, QStringLiteral("(no message was shown)"));
     {
         TScopedScriptedDialogs inner;
         ShowMessage(QStringLiteral("inner"));

@@ -13,11 +13,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-// Readable failure output for texts and lists of texts.
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 using namespace dudodu::engine;
 using dudodu::demo::createDemoDatabase;
 using dudodu::demo::DemoOptions;

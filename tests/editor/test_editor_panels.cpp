@@ -133,7 +133,7 @@ TEST_F(EditorPanelsTest, GeneralEducationPanel) {
     dialogs->clear();
     e.bbGC_FIEILDClick();
     EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(chosen->count(), 1);
+    ASSERT_EQ(chosen->count(), 1);
     EXPECT_EQ(chosen->item(0)->text(), "1=人文與藝術");
 
     // The same field twice: one message, one entry.

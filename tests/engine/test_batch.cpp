@@ -105,7 +105,7 @@ TEST_F(Batch, RowcountVariablesAndExistsDriveTheFlow) {
     EXPECT_EQ(names(), QStringList({"甲二"}));
     ASSERT_EQ(r.results.size(), 1);
     EXPECT_EQ(r.results[0].columns, QStringList({"g", "name"}));
-    EXPECT_EQ(r.results[0].rows[0], (QVariantList{qint64(1), QStringLiteral("甲")}));
+    EXPECT_EQ(r.results[0].rows, (QList<QVariantList>{{qint64(1), QStringLiteral("甲")}}));
 }
 
 TEST_F(Batch, TransactionLeftOpenIsRolledBack) {

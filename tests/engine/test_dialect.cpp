@@ -131,6 +131,23 @@ TEST_F(Dialect, ExpressionsHaveServerMeaning) {
         {"division with a fraction", "select 7.0 / 2", 3.5},
         {"string_agg", "select STRING_AGG(MUST, '/') from (select MUST from VELM_DBASE..SEMESUBJECT) x",
          QStringLiteral("必/選")},
+        // CHARINDEX counts from 1; a start below 1 counts as 1; 0 when not found; NULL in, NULL out.
+        {"charindex match at position 1", "select charindex('ab', 'abcab')", qint64(1)},
+        {"charindex counts characters",
+         "select charindex('設計', S_NAME) from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115200001",
+         qint64(3)},
+        {"charindex ignores case", "select charindex('AB', 'xab')", qint64(2)},
+        {"charindex start before a match", "select charindex('ab', 'abcab', 2)", qint64(4)},
+        {"charindex start on a match", "select charindex('ab', 'abcab', 4)", qint64(4)},
+        {"charindex start after the last match", "select charindex('ab', 'abcab', 5)", qint64(0)},
+        {"charindex start 0 counts as 1", "select charindex('ab', 'abcab', 0)", qint64(1)},
+        {"charindex negative start counts as 1", "select charindex('ab', 'abcab', -3)", qint64(1)},
+        {"charindex not found", "select charindex('z', 'abcab')", qint64(0)},
+        {"charindex start past the end", "select charindex('b', 'abcab', 9)", qint64(0)},
+        {"charindex of NULL", "select charindex(NULL, 'abcab')", QVariant()},
+        {"charindex in a NULL column",
+         "select charindex('a', NOTE) from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115200001", QVariant()},
+        {"charindex from a NULL start", "select charindex('a', 'abcab', NULL)", QVariant()},
     };
     for (const ScalarCase& c : cases)
         EXPECT_EQ(scalar(QString::fromUtf8(c.sql)), c.expected) << c.name;
@@ -178,8 +195,9 @@ TEST_F(Dialect, ResultColumnsAreNamedAsTheStatementSpellsThem) {
             "from VELM_DBASE..SEMESUBJECT a where RSUBJ_SERNO=115200001 group by a.year, S_NAME, FromYear");
     ASSERT_EQ(r.results.size(), 1);
     EXPECT_EQ(r.results[0].columns, QStringList({"year", "名稱", "星期", "FromYear", ""}));
-    EXPECT_EQ(r.results[0].rows[0][2], QVariant(qint64(1))); // Monday
-    EXPECT_EQ(r.results[0].types[0], ColumnType::Integer);
+    ASSERT_EQ(r.results[0].rows.size(), 1);
+    EXPECT_EQ(r.results[0].rows[0].value(2), QVariant(qint64(1))); // Monday
+    EXPECT_EQ(r.results[0].types.value(0), ColumnType::Integer);
 }
 
 TEST_F(Dialect, TextWithQuotesRoundTrips) {

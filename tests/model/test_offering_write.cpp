@@ -162,6 +162,31 @@ TEST_F(OfferingWriteTest, InsertSendsOneBatchAndStoresEveryRow) {
     EXPECT_EQ(view.Cells(15, 1), QStringLiteral("資料結構"));
 }
 
+// Saturday is day 7 of the rental calendar and Sunday day 1: the week's end is where the two
+// numberings part. Room 202 has Saturday periods 3 and 4, then Sunday period 5: the periods rise by
+// one across the week's end, yet they are two rentals, each booked on its own days.
+TEST_F(OfferingWriteTest, WeekendSlotsBookTheirOwnDays) {
+    record->FClassRoom2->clear();
+    record->FClassRoom2->append({QStringLiteral("6=3"), QStringLiteral("6=4"), QStringLiteral("7=5")});
+    const TScopedRandomDigits digits(counting());
+    ASSERT_TRUE(record->InsertOffering(context));
+    EXPECT_EQ(rows("select weekday, classno from VELM_DBASE..SEMECLASSROOM where room_id_no=202 "
+                   "order by weekday, classno"),
+              (Rows{{"6", "3"}, {"6", "4"}, {"7", "5"}}));
+    EXPECT_EQ(rows("select rent_no, rent_date_week, rent_start_time, rent_end_time, input_seq "
+                   "from GADEP..RMR_Rent_master where room_id_no=202 order by rent_no"),
+              (Rows{{"115200004", "7", "8", "10", "1"}, {"115200005", "1", "10", "11", "2"}}));
+    // The window holds two Saturdays (20 and 27 February) and two Sundays (21 and 28 February).
+    EXPECT_EQ(rows("select rent_no, rent_date, DatePart(weekday, rent_date), rent_time from "
+                   "GADEP..RMR_Rent_list where room_id_no=202 order by rent_date, rent_time"),
+              (Rows{{"115200004", "2027-02-20 00:00:00.000", "7", "8"},
+                    {"115200004", "2027-02-20 00:00:00.000", "7", "9"},
+                    {"115200005", "2027-02-21 00:00:00.000", "1", "10"},
+                    {"115200004", "2027-02-27 00:00:00.000", "7", "8"},
+                    {"115200004", "2027-02-27 00:00:00.000", "7", "9"},
+                    {"115200005", "2027-02-28 00:00:00.000", "1", "10"}}));
+}
+
 TEST_F(OfferingWriteTest, InsertLeavesOutTheCollisionsTheUserAccepted) {
     const TScopedRandomDigits digits(counting());
     // Period 7 of room 101 on the middle Wednesday is rented to someone else.

@@ -172,7 +172,9 @@ TEST_F(FeaturesPickerTest, RemovingAndReaddingTheSustainableItemRefillsAllSystem
     Choose(rig, "ListBox2", kSustainable);
     rig.features->BitBtn2Click();
     EXPECT_EQ(Picker(rig, "ListBox2"), QStringList({kCross}));
-    EXPECT_EQ(Picker(rig, "ListBox1").last(), kSustainable);
+    const QStringList items = Picker(rig, "ListBox1");
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.last(), kSustainable);
     EXPECT_TRUE(Picker(rig, "ListBox3").isEmpty());
     EXPECT_TRUE(Picker(rig, "ListBox4").isEmpty());
 

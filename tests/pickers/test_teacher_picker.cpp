@@ -160,7 +160,7 @@ TEST_F(TeacherPickerTest, SchoolWideSearch) {
         QStringLiteral("select count(*) from VELM_DBASE..dn_tcher_mnger t join "
                        "VELMCC_DB..user_data c on t.tcher_no=c.ident where c.p_status='1'"));
     ASSERT_TRUE(active.ok()) << active.error.toStdString();
-    EXPECT_EQ(found->count(), active.results.at(0).rows.at(0).at(0).toInt());
+    EXPECT_EQ(found->count(), active.results.value(0).rows.value(0).value(0).toInt());
     QStringList names;
     for (const QString& line : Lines(found))
         names << line.section(QLatin1Char('='), 1).section(QStringLiteral(" :  "), 0, 0);

@@ -100,7 +100,8 @@ TEST_F(TreePickerTest, BelongTreeOfTheFixtureYear) {
     // unit without a kind row are left out. Y ("00") and Z ("WS") show their abbreviation.
     EXPECT_EQ(Outline(tree), QStringList({"根大學", "  甲學院", "    Z簡", "    Y簡", "    X系學士班",
                                           "    丁系", "    戊系", "  乙學院", "  丙中心"}));
-    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    ASSERT_GT(tree->topLevelItem(0)->childCount(), 0);
     EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
     EXPECT_FALSE(tree->topLevelItem(0)->child(0)->isExpanded()); // one level only
     EXPECT_EQ(tree->indentation(), 19);
@@ -164,6 +165,7 @@ TEST_F(TreePickerTest, UnitsWhoseParentIsInNoTreeBecomeTopLevelNodes) {
     // The "B" unit is put first at the top level, the "D" unit last; the first node is the one
     // expanded, as the tree's first node.
     EXPECT_EQ(Outline(tree), QStringList({"孤學士班", "根大學", "  甲學院", "孤系"}));
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
     EXPECT_FALSE(tree->topLevelItem(1)->isExpanded());
 }

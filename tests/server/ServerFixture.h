@@ -74,6 +74,9 @@ class TestServer {
         return std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), port, certificateFile);
     }
 
+    // The server's login throttle (tests stop its clock, so that a lock does not run out meanwhile).
+    server::LoginThrottle& throttle() { return m_server->throttle(); }
+
     QStringList logLines() const {
         QMutexLocker lock(&m_mutex);
         return m_lines;

@@ -76,7 +76,7 @@ TEST(BadInputTest, BadFramesEndOnlyTheirSession) {
         const TBatchReply still =
             bystander.DBCON().execute(QStringLiteral("select count(*) from VELM_DBASE..SUB_CLASS"));
         ASSERT_TRUE(still.ok()) << still.error.toStdString();
-        EXPECT_GT(still.results[0].rows[0][0].toLongLong(), 0) << "part of a frame was run";
+        EXPECT_GT(still.results.value(0).rows.value(0).value(0).toLongLong(), 0) << "part of a frame was run";
     }
 }
 

@@ -28,7 +28,7 @@ TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
         engine->execute("select top 1 DEPARTMENT, YEAR, SEMESTER from VELM_DBASE..SEMESUBJECT group by "
                         "DEPARTMENT, YEAR, SEMESTER "
                         "order by count(*) desc");
-    ASSERT_TRUE(dep.ok() && !dep.results[0].rows.isEmpty());
+    ASSERT_TRUE(dep.ok() && !dep.results.value(0).rows.isEmpty());
     const QVariantList d = dep.results[0].rows[0];
     const QString list =
         QStringLiteral("SELECT RSUBJ_SERNO,SUBJECT_GROUP,SUBJECT_ID,S_NAME,CREDIT,WORK_PLACE FROM "
@@ -91,7 +91,7 @@ TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
             .arg(kFirstGroup)
             .arg(kFirstGroup + kClients));
     ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_EQ(written.results[0].rows[0][0].toLongLong(), kClients * kWritesPerClient);
+    EXPECT_EQ(written.results.value(0).rows.value(0).value(0).toLongLong(), kClients * kWritesPerClient);
     for (const QString& name : engine::Engine::databaseNames()) {
         sqlite3_stmt* st = nullptr;
         const QByteArray sql = QStringLiteral("PRAGMA %1.integrity_check").arg(name).toUtf8();
@@ -128,7 +128,7 @@ TEST(ConcurrencyTest, RequestsSentAtOnceAreAnsweredInOrder) {
     for (int i = 1; i <= 5; ++i) {
         const auto* reply = std::get_if<TBatchReply>(&replies[i]);
         ASSERT_TRUE(reply && reply->ok() && !reply->results.isEmpty()) << i;
-        EXPECT_EQ(reply->results[0].rows[0][0].toInt(), i);
+        EXPECT_EQ(reply->results[0].rows.value(0).value(0).toInt(), i);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(ConcurrencyTest, ABatchWhoseClientHungUpStillRunsToItsEnd) {
     do {
         const engine::BatchResult r = engine->execute(count);
         ASSERT_TRUE(r.ok()) << r.error.toStdString();
-        rows = r.results[0].rows[0][0].toLongLong();
+        rows = r.results.value(0).rows.value(0).value(0).toLongLong();
     } while (rows < 2 && clock.elapsed() < 5000 && (QThread::msleep(10), true));
     EXPECT_EQ(rows, 2) << "the batch was dropped or cut short";
 }

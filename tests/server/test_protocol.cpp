@@ -57,6 +57,8 @@ TEST(ProtocolTest, EveryMessageSurvivesARoundTrip) {
     }
     EXPECT_EQ(quint8(encodeFrame(sampleReply(5000))[5]) & 1, 1) << "large payloads are compressed";
     const auto reply = std::get<TBatchReply>(decodeAll(encodeFrame(sampleReply(3))).message);
+    ASSERT_EQ(reply.results.size(), 2);
+    ASSERT_EQ(reply.results[0].rows.size(), 3);
     EXPECT_FALSE(reply.results[0].rows[0][1].isValid()); // NULL stays NULL
     EXPECT_EQ(reply.results[0].rows[1][0], QVariant(qint64(-2)));
     EXPECT_EQ(reply.results[0].rows[1][1], QVariant(QStringLiteral("課程 1")));

@@ -204,6 +204,25 @@ TEST(SecurityTest, ASprayBetweenOwnLoginsStillLocksTheAddress) {
     EXPECT_EQ(throttle.waitMs(QStringLiteral("victim0"), QStringLiteral("10.2.2.2")), 0); // one failure each
 }
 
+// The same spray against the server: one wrong password for each of many accounts, each on a
+// connection of its own (so from another port each time). The address's count locks it: the next
+// login from there is refused, for an account that never failed and with its right password.
+TEST(SecurityTest, ASprayOverNewConnectionsLocksTheAddressAtTheServer) {
+    TestServer server;
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    server.throttle().setClock([] { return qint64(1'000'000); });
+    const int guesses = 4 * server::LoginThrottle::kFreeFailures + 1;
+    for (int i = 0; i < guesses; ++i) {
+        auto connection = server.connection();
+        EXPECT_FALSE(openAndWait(*connection, QStringLiteral("victim%1").arg(i), QStringLiteral("wrong")));
+        EXPECT_EQ(connection->lastError(), QStringLiteral("The account or the password was refused.")) << i;
+    }
+    auto connection = server.connection();
+    EXPECT_FALSE(openAndWait(*connection, QStringLiteral("office"), kDemoPassword));
+    EXPECT_EQ(connection->lastError(), QStringLiteral("Too many failed logins; try again in 1 s."));
+    EXPECT_TRUE(server.waitForLog({QStringLiteral("login-throttled"), QStringLiteral("account=office")}));
+}
+
 TEST(SecurityTest, TheLogCutsNamesAndStaysBoundedUnderAFlood) {
     TestServer server;
     ASSERT_TRUE(server.ok()) << server.error.toStdString();

@@ -155,6 +155,7 @@ TEST_F(ServerTest, StatementsAnswerAsOnTheEmbeddedConnection) {
             EXPECT_EQ(remote.results[i].fieldTypes, local.results[i].fieldTypes);
             ASSERT_EQ(remote.results[i].rows.size(), local.results[i].rows.size());
             for (qsizetype r = 0; r < local.results[i].rows.size(); ++r) {
+                ASSERT_EQ(remote.results[i].rows[r].size(), local.results[i].rows[r].size()) << "row " << r;
                 for (qsizetype c = 0; c < local.results[i].rows[r].size(); ++c) {
                     const QVariant& a = local.results[i].rows[r][c];
                     const QVariant& b = remote.results[i].rows[r][c];
@@ -232,7 +233,7 @@ TEST_F(ServerTest, RaisedErrorRollsTheWholeBatchBack) {
     EXPECT_EQ(reply.error, QStringLiteral("已有教師資料。"));
     const TBatchReply after = dm->DBCON().execute(count);
     ASSERT_TRUE(after.ok()) << after.error.toStdString();
-    EXPECT_EQ(after.results[0].rows[0][0].toLongLong(), 0);
+    EXPECT_EQ(after.results.value(0).rows.value(0).value(0).toLongLong(), 0);
 }
 
 TEST_F(ServerTest, SessionBeforeLoginCanDoNothing) {
@@ -252,7 +253,7 @@ TEST_F(ServerTest, SessionBeforeLoginCanDoNothing) {
     const TBatchReply still = dm->DBCON().execute(
         QStringLiteral("select CLASS_ID from VELM_DBASE..SUB_CLASS where CLASS_ID='CS__'"));
     ASSERT_TRUE(still.ok());
-    EXPECT_EQ(still.results[0].rows.size(), 1);
+    EXPECT_EQ(still.results.value(0).rows.size(), 1);
 }
 
 TEST_F(ServerTest, SessionsAreLoggedWithoutSecrets) {
