@@ -299,6 +299,41 @@ std::unique_ptr<Statement> Translator::execStatement() {
     return s;
 }
 
+// ---- SQL text -------------------------------------------------------------------------------
+
+QString Translator::bindLiteral(const Token& t) {
+    Binding b;
+    b.literal = t.literalIndex;
+    if (t.kind == TokKind::String)
+        b.literalKind = Kind::Text;
+    else
+        b.literalKind = (t.text.contains(u'.') || t.text.contains(u'e') || t.text.contains(u'E')) ? Kind::Real
+                                                                                                  : Kind::Int;
+    m_text->bindings.append(b);
+    return QStringLiteral("?%1").arg(m_text->bindings.size());
+}
+
+QString Translator::bindVariable(const QString& name) {
+    const QString lower = name.toLower();
+    for (int i = 0; i < m_text->bindings.size(); ++i)
+        if (m_text->bindings[i].literal < 0 && m_text->bindings[i].variable == lower)
+            return QStringLiteral("?%1").arg(i + 1);
+    Binding b;
+    b.variable = lower;
+    m_text->bindings.append(b);
+    return QStringLiteral("?%1").arg(m_text->bindings.size());
+}
+
+void Translator::syntaxLiteral(const Token& t) {
+    m_program->syntaxLiterals.append({t.literalIndex, t.text});
+}
+
+QString Translator::quoteIdent(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 // ---- data changes ---------------------------------------------------------------------------
 
 QString Translator::tableName(QString* plainName) {

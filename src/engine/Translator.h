@@ -6,6 +6,7 @@
 
 #include "engine/Catalog.h"
 #include "engine/Program.h"
+#include "engine/TokenCursor.h"
 #include "engine/Tokenizer.h"
 
 #include <QHash>
@@ -16,10 +17,6 @@ namespace dudodu::engine {
 std::unique_ptr<Program> translate(const TokenizedBatch& batch, const Catalog& catalog, QString* error);
 
 namespace detail {
-
-struct TranslateError {
-    QString message;
-};
 
 struct Expr {
     QString sql;
@@ -40,9 +37,10 @@ struct TypeSpec {
     bool padded = false; // char/nchar: padded to its length
 };
 
-class Translator {
+class Translator : private TokenCursor {
   public:
-    Translator(const TokenizedBatch& batch, const Catalog& catalog) : m_batch(batch), m_catalog(catalog) {}
+    Translator(const TokenizedBatch& batch, const Catalog& catalog)
+        : TokenCursor(batch), m_catalog(catalog) {}
     std::unique_ptr<Program> run();
 
   private:
@@ -61,7 +59,7 @@ class Translator {
     QString tableName(QString* plainName = nullptr);
     QString convertForColumn(const Expr& value, Kind target);
 
-    // expressions and selects (TranslatorExpr.cpp)
+    // expressions (TranslatorExpr.cpp)
   public:
     Expr expression();
 
@@ -84,26 +82,15 @@ class Translator {
     static Expr asDate(const Expr& e);
     void checkGrowth(const QString& sql) const;
     TypeSpec typeSpec();
+
+    // selects (TranslatorSelect.cpp)
     SelectOut select(bool allowAssign);
     QString selectCore(SelectOut& out, bool allowAssign, QString* limit);
     QString fromClause();
     QString tableSource();
     QString primarySource();
-    QStringList dottedName();
 
-    // tokens
-    const Token& peek(int ahead = 0) const;
-    Token next();
-    bool atWord(const char* w, int ahead = 0) const;
-    bool acceptWord(const char* w);
-    void expectWord(const char* w);
-    bool atOp(const char* op, int ahead = 0) const;
-    bool acceptOp(const char* op);
-    void expectOp(const char* op);
-    bool atAliasName() const;
-    [[noreturn]] void fail(const QString& message) const;
-    [[noreturn]] void unexpected() const;
-    [[noreturn]] void unsupported(const QString& construct) const;
+    // the statement's SQL text: bound literals and variables, names (Translator.cpp)
     QString bindLiteral(const Token& t);
     QString bindVariable(const QString& name);
     void syntaxLiteral(const Token& t);
@@ -122,9 +109,7 @@ class Translator {
         Translator& m_t;
     };
 
-    const TokenizedBatch& m_batch;
     const Catalog& m_catalog;
-    int m_pos = 0;
     int m_depth = 0;                   // levels of recursion now open (Nesting)
     SqlText* m_text = nullptr;         // statement being built
     QHash<QString, Kind> m_vars;       // declared variables (lower case)

@@ -1,30 +1,13 @@
-// Expressions and SELECT statements of the T-SQL dialect.
+// Expressions of the T-SQL dialect: operators with their T-SQL meaning, literals and variables,
+// CASE, CAST/CONVERT and function calls.
 #include "engine/ServerObjects.h"
 #include "engine/Translator.h"
+
+#include <algorithm>
 
 namespace dudodu::engine::detail {
 
 namespace {
-
-// T-SQL words that end an expression or a clause and so can never be an alias without AS.
-const char* const kReserved[] = {
-    "select",    "from",     "where",     "group",    "order",   "by",     "having",     "union",
-    "all",       "except",   "intersect", "into",     "values",  "insert", "update",     "delete",
-    "set",       "join",     "inner",     "left",     "right",   "full",   "outer",      "cross",
-    "on",        "as",       "and",       "or",       "not",     "in",     "is",         "null",
-    "like",      "between",  "exists",    "case",     "when",    "then",   "else",       "end",
-    "if",        "begin",    "commit",    "rollback", "declare", "exec",   "execute",    "return",
-    "raiserror", "while",    "distinct",  "top",      "asc",     "desc",   "with",       "print",
-    "go",        "save",     "truncate",  "create",   "drop",    "alter",  "use",        "goto",
-    "break",     "continue", "waitfor",   "open",     "close",   "fetch",  "deallocate", "grant",
-    "revoke",    "merge",    "output",    "escape",   "for",     "option", "apply",      "pivot",
-    "unpivot"};
-
-bool isReservedWord(const QString& w) {
-    for (const char* r : kReserved)
-        if (w.compare(QLatin1String(r), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
 
 Kind arithmeticKind(Kind a, Kind b) {
     if (a == Kind::Real || b == Kind::Real) return Kind::Real;
@@ -66,103 +49,103 @@ QString datePartName(const QString& word) {
     return names.value(word.toLower());
 }
 
+// How the arguments of a built-in function are written.
+enum class Form {
+    Arguments,        // (a, b, ...)
+    Count,            // (*), or an argument after an optional DISTINCT
+    Aggregate,        // an argument after an optional DISTINCT or ALL
+    DatePart,         // (part, a, ...): a date part word (dd, month, ...) before the arguments
+    OrderedAggregate, // arguments; a WITHIN GROUP (ORDER BY ...) after them is refused
+};
+
+// The kind of a built-in function's result: '+' and comparisons on the call depend on it.
+enum class Result {
+    Int,
+    Real,
+    Text,
+    Date,
+    First,       // the first argument's
+    FirstOrReal, // the first argument's; a sum of values of unknown kind is a number
+    FirstKnown,  // the first argument's that is not NULL: isnull and coalesce give what they pick
+};
+
+// A built-in function of the dialect and the SQLite text it becomes. Placeholders of the template:
+//   %1 %2 %3  the argument as translated; an optional one left out gives `omitted`
+//   %d1 %d2   the argument as a date: a date text compares and computes as one
+//   %t1       the argument as text, numbers and dates converted as the server shows them
+//   %f1       1 when the argument is a date, else 0 (tsql_to_text's flag for its style)
+//   %*        every argument, as a date when the result is one
+//   %p        the date part, by its full name (Form::DatePart)
+//   %q        "DISTINCT " when written (Form::Count, Form::Aggregate)
+// Without a template the call is read and then refused: its meaning is not computed here.
+struct FunctionForm {
+    const char* name; // lower case
+    int minArgs;
+    int maxArgs;
+    const char* sql;
+    Result kind;
+    Form form = Form::Arguments;
+    const char* omitted = nullptr;
+};
+
+const FunctionForm kFunctions[] = {
+    {"count", 1, 1, "count(%q%1)", Result::Int, Form::Count},
+    {"sum", 1, 1, "sum(%q%1)", Result::FirstOrReal, Form::Aggregate},
+    {"avg", 1, 1, "avg(%q%1)", Result::First, Form::Aggregate},
+    {"max", 1, 1, "max(%q%1)", Result::First, Form::Aggregate},
+    {"min", 1, 1, "min(%q%1)", Result::First, Form::Aggregate},
+    {"string_agg", 2, 2, "group_concat(tsql_to_text(%1, -1, NULL, %f1, 0), %2)", Result::Text,
+     Form::OrderedAggregate},
+    {"datepart", 1, 1, "tsql_datepart('%p', %d1)", Result::Int, Form::DatePart},
+    {"datename", 1, 2, nullptr, Result::Text, Form::DatePart},
+    {"dateadd", 2, 2, "tsql_dateadd('%p', %1, %d2)", Result::Date, Form::DatePart},
+    {"datediff", 2, 2, "tsql_datediff('%p', %d1, %d2)", Result::Int, Form::DatePart},
+    {"year", 1, 1, "tsql_datepart('year', %d1)", Result::Int},
+    {"month", 1, 1, "tsql_datepart('month', %d1)", Result::Int},
+    {"day", 1, 1, "tsql_datepart('day', %d1)", Result::Int},
+    {"getdate", 0, 0, "tsql_getdate()", Result::Date},
+    {"sysdatetime", 0, 0, "tsql_getdate()", Result::Date},
+    {"current_timestamp", 0, 0, "tsql_getdate()", Result::Date},
+    {"isnull", 2, 2, "coalesce(%*)", Result::FirstKnown},
+    {"coalesce", 2, 64, "coalesce(%*)", Result::FirstKnown},
+    {"nullif", 2, 2, "nullif(%1, %2)", Result::First},
+    {"substring", 3, 3, "substr(tsql_to_text(%1, -1, NULL, %f1, 0), %2, %3)", Result::Text},
+    {"left", 2, 2, "tsql_left(%1, %2)", Result::Text},
+    {"right", 2, 2, "tsql_right(%1, %2)", Result::Text},
+    {"ltrim", 1, 1, "ltrim(%t1, ' ')", Result::Text},
+    {"rtrim", 1, 1, "rtrim(%t1, ' ')", Result::Text},
+    {"upper", 1, 1, "upper(%t1)", Result::Text},
+    {"lower", 1, 1, "lower(%t1)", Result::Text},
+    {"replace", 3, 3, "replace(%1, %2, %3)", Result::Text},
+    {"len", 1, 1, "tsql_len(%1)", Result::Int},
+    {"charindex", 2, 3, "tsql_charindex(%1, %2, %3)", Result::Int, Form::Arguments, "1"},
+    {"abs", 1, 1, "abs(%1)", Result::First},
+    {"round", 2, 2, "round(%1, %2)", Result::Real},
+};
+
+Kind resultKind(Result result, const QList<Expr>& args) {
+    switch (result) {
+    case Result::Int:
+        return Kind::Int;
+    case Result::Real:
+        return Kind::Real;
+    case Result::Text:
+        return Kind::Text;
+    case Result::Date:
+        return Kind::Date;
+    case Result::First:
+        return args[0].kind;
+    case Result::FirstOrReal:
+        return args[0].kind == Kind::Unknown ? Kind::Real : args[0].kind;
+    case Result::FirstKnown:
+        for (const Expr& e : args)
+            if (e.kind != Kind::Null) return e.kind;
+        return Kind::Null;
+    }
+    return Kind::Unknown;
+}
+
 } // namespace
-
-// ---- tokens ---------------------------------------------------------------------------------
-
-const Token& Translator::peek(int ahead) const {
-    const int i = qMin(m_pos + ahead, int(m_batch.tokens.size()) - 1);
-    return m_batch.tokens[i];
-}
-
-Token Translator::next() {
-    Token t = peek();
-    if (t.kind != TokKind::End) ++m_pos;
-    return t;
-}
-
-bool Translator::atWord(const char* w, int ahead) const {
-    return isWord(peek(ahead), w);
-}
-
-bool Translator::acceptWord(const char* w) {
-    if (!atWord(w)) return false;
-    ++m_pos;
-    return true;
-}
-
-void Translator::expectWord(const char* w) {
-    if (!acceptWord(w)) unexpected();
-}
-
-bool Translator::atOp(const char* op, int ahead) const {
-    const Token& t = peek(ahead);
-    return t.kind == TokKind::Op && t.text == QLatin1String(op);
-}
-
-bool Translator::acceptOp(const char* op) {
-    if (!atOp(op)) return false;
-    ++m_pos;
-    return true;
-}
-
-void Translator::expectOp(const char* op) {
-    if (!acceptOp(op)) unexpected();
-}
-
-bool Translator::atAliasName() const {
-    const Token& t = peek();
-    if (t.kind == TokKind::QuotedIdent) return true;
-    return t.kind == TokKind::Ident && !isReservedWord(t.text);
-}
-
-void Translator::fail(const QString& message) const {
-    throw TranslateError{message};
-}
-
-void Translator::unexpected() const {
-    const Token& t = peek();
-    if (t.kind == TokKind::End) fail(QStringLiteral("Incorrect syntax near the end of the batch."));
-    const QString shown = t.kind == TokKind::String ? u'\'' + t.text + u'\'' : t.text;
-    fail(QStringLiteral("Incorrect syntax near '%1'.").arg(shown));
-}
-
-void Translator::unsupported(const QString& construct) const {
-    fail(QStringLiteral("Unsupported T-SQL construct: %1").arg(construct));
-}
-
-QString Translator::bindLiteral(const Token& t) {
-    Binding b;
-    b.literal = t.literalIndex;
-    if (t.kind == TokKind::String)
-        b.literalKind = Kind::Text;
-    else
-        b.literalKind = (t.text.contains(u'.') || t.text.contains(u'e') || t.text.contains(u'E')) ? Kind::Real
-                                                                                                  : Kind::Int;
-    m_text->bindings.append(b);
-    return QStringLiteral("?%1").arg(m_text->bindings.size());
-}
-
-QString Translator::bindVariable(const QString& name) {
-    const QString lower = name.toLower();
-    for (int i = 0; i < m_text->bindings.size(); ++i)
-        if (m_text->bindings[i].literal < 0 && m_text->bindings[i].variable == lower)
-            return QStringLiteral("?%1").arg(i + 1);
-    Binding b;
-    b.variable = lower;
-    m_text->bindings.append(b);
-    return QStringLiteral("?%1").arg(m_text->bindings.size());
-}
-
-void Translator::syntaxLiteral(const Token& t) {
-    m_program->syntaxLiterals.append({t.literalIndex, t.text});
-}
-
-QString Translator::quoteIdent(const QString& name) {
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
 
 // ---- expressions ----------------------------------------------------------------------------
 
@@ -383,28 +366,6 @@ Expr Translator::variable(const Token& t) {
     const auto it = m_vars.constFind(lower);
     if (it == m_vars.cend()) fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(t.text));
     return {bindVariable(lower), *it, {}};
-}
-
-QStringList Translator::dottedName() {
-    QStringList parts;
-    const Token& first = peek();
-    if (first.kind != TokKind::Ident && first.kind != TokKind::QuotedIdent) unexpected();
-    parts << next().text;
-    while (atOp(".")) {
-        next();
-        if (atOp(".")) { // db..name: the owner left out
-            parts << QString();
-            continue;
-        }
-        const Token& t = peek();
-        if (t.kind == TokKind::Ident || t.kind == TokKind::QuotedIdent)
-            parts << next().text;
-        else if (t.kind == TokKind::Op && t.text == QLatin1String("*"))
-            break; // alias.* is handled by the caller
-        else
-            unexpected();
-    }
-    return parts;
 }
 
 Expr Translator::primary() {
@@ -628,338 +589,79 @@ Expr Translator::functionCall(const QStringList& parts) {
     if (parts.size() > 1 && !(parts.size() == 2 && parts[0].compare(u"dbo", Qt::CaseInsensitive) == 0))
         unsupported(QStringLiteral("function '%1'").arg(parts.join(u'.')));
     const QString fn = name.toLower();
-    if (fn == u"count") {
+    const FunctionForm* f = std::find_if(std::begin(kFunctions), std::end(kFunctions),
+                                         [&](const FunctionForm& g) { return fn == QLatin1String(g.name); });
+    if (f == std::end(kFunctions)) unsupported(QStringLiteral("function '%1'").arg(name));
+    bool distinct = false;
+    QString part;
+    switch (f->form) {
+    case Form::Count:
         if (acceptOp("*")) {
             expectOp(")");
             return {QStringLiteral("count(*)"), Kind::Int, {}};
         }
-        const bool distinct = acceptWord("distinct");
-        const QList<Expr> a = args(1, 1);
-        return {
-            QStringLiteral("count(%1%2)").arg(distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql),
-            Kind::Int,
-            {}};
-    }
-    if (fn == u"sum" || fn == u"avg" || fn == u"max" || fn == u"min") {
-        const bool distinct = acceptWord("distinct");
+        distinct = acceptWord("distinct");
+        break;
+    case Form::Aggregate:
+        distinct = acceptWord("distinct");
         if (!distinct) acceptWord("all");
-        const QList<Expr> a = args(1, 1);
-        Kind k = a[0].kind;
-        if (fn == u"sum" && k == Kind::Unknown) k = Kind::Real;
-        return {
-            QStringLiteral("%1(%2%3)").arg(fn, distinct ? QStringLiteral("DISTINCT ") : QString(), a[0].sql),
-            k,
-            {}};
-    }
-    if (fn == u"string_agg") {
-        const QList<Expr> a = args(2, 2);
-        if (atWord("within")) unsupported(QStringLiteral("STRING_AGG ... WITHIN GROUP"));
-        return {QStringLiteral("group_concat(tsql_to_text(%1, -1, NULL, %2, 0), %3)")
-                    .arg(a[0].sql, QString::number(a[0].kind == Kind::Date ? 1 : 0), a[1].sql),
-                Kind::Text,
-                {}};
-    }
-    if (fn == u"datepart" || fn == u"datename" || fn == u"dateadd" || fn == u"datediff") {
+        break;
+    case Form::DatePart: {
         const Token partTok = next();
-        const QString part = partTok.kind == TokKind::Ident ? datePartName(partTok.text) : QString();
+        part = partTok.kind == TokKind::Ident ? datePartName(partTok.text) : QString();
         if (part.isEmpty()) fail(QStringLiteral("'%1' is not a recognized %2 option.").arg(partTok.text, fn));
         expectOp(",");
-        QList<Expr> a = args(fn == u"datepart" || fn == u"datename" ? 1 : 2, fn == u"datepart" ? 1 : 2);
-        if (fn == u"datepart")
-            return {QStringLiteral("tsql_datepart('%1', %2)").arg(part, asDate(a[0]).sql), Kind::Int, {}};
-        if (fn == u"datename") unsupported(QStringLiteral("DATENAME"));
-        if (fn == u"dateadd")
-            return {QStringLiteral("tsql_dateadd('%1', %2, %3)").arg(part, a[0].sql, asDate(a[1]).sql),
-                    Kind::Date,
-                    {}};
-        return {QStringLiteral("tsql_datediff('%1', %2, %3)").arg(part, asDate(a[0]).sql, asDate(a[1]).sql),
-                Kind::Int,
-                {}};
+        break;
     }
-    if (fn == u"year" || fn == u"month" || fn == u"day") {
-        const QList<Expr> a = args(1, 1);
-        return {QStringLiteral("tsql_datepart('%1', %2)").arg(fn, asDate(a[0]).sql), Kind::Int, {}};
+    case Form::Arguments:
+    case Form::OrderedAggregate:
+        break;
     }
-    if (fn == u"getdate" || fn == u"sysdatetime" || fn == u"current_timestamp") {
-        args(0, 0);
-        return {QStringLiteral("tsql_getdate()"), Kind::Date, {}};
-    }
-    if (fn == u"isnull" || fn == u"coalesce") {
-        QList<Expr> a = fn == u"isnull" ? args(2, 2) : args(2, 64);
-        Kind k = Kind::Null;
-        for (const Expr& e : a)
-            if (k == Kind::Null) k = e.kind;
-        QStringList sqls;
-        for (Expr& e : a) {
-            if (k == Kind::Date) e = asDate(e);
-            sqls << e.sql;
+    const QList<Expr> a = args(f->minArgs, f->maxArgs);
+    if (f->form == Form::OrderedAggregate && atWord("within"))
+        unsupported(QStringLiteral("%1 ... WITHIN GROUP").arg(fn.toUpper()));
+    if (!f->sql) unsupported(fn.toUpper());
+    const Kind kind = resultKind(f->kind, a);
+
+    // One pass over the template, so that an argument's text is never read as a placeholder.
+    const QLatin1String tpl(f->sql);
+    QString sql;
+    for (qsizetype i = 0; i < tpl.size(); ++i) {
+        const char c = tpl[i].toLatin1();
+        if (c != '%') {
+            sql += QLatin1Char(c);
+            continue;
         }
-        return {QStringLiteral("coalesce(%1)").arg(sqls.join(u", ")), k, {}};
-    }
-    if (fn == u"nullif") {
-        const QList<Expr> a = args(2, 2);
-        return {QStringLiteral("nullif(%1, %2)").arg(a[0].sql, a[1].sql), a[0].kind, {}};
-    }
-    if (fn == u"substring") {
-        const QList<Expr> a = args(3, 3);
-        return {QStringLiteral("substr(tsql_to_text(%1, -1, NULL, %4, 0), %2, %3)")
-                    .arg(a[0].sql, a[1].sql, a[2].sql, QString::number(a[0].kind == Kind::Date ? 1 : 0)),
-                Kind::Text,
-                {}};
-    }
-    if (fn == u"left" || fn == u"right") {
-        const QList<Expr> a = args(2, 2);
-        return {QStringLiteral("tsql_%1(%2, %3)").arg(fn, a[0].sql, a[1].sql), Kind::Text, {}};
-    }
-    if (fn == u"ltrim" || fn == u"rtrim" || fn == u"upper" || fn == u"lower") {
-        const QList<Expr> a = args(1, 1);
-        const QString inner = a[0].kind == Kind::Text
-                                  ? a[0].sql
-                                  : QStringLiteral("tsql_to_text(%1, -1, NULL, %2, 0)")
-                                        .arg(a[0].sql, QString::number(a[0].kind == Kind::Date ? 1 : 0));
-        if (fn == u"ltrim" || fn == u"rtrim")
-            return {QStringLiteral("%1(%2, ' ')").arg(fn, inner), Kind::Text, {}};
-        return {QStringLiteral("%1(%2)").arg(fn, inner), Kind::Text, {}};
-    }
-    if (fn == u"replace") {
-        const QList<Expr> a = args(3, 3);
-        return {QStringLiteral("replace(%1, %2, %3)").arg(a[0].sql, a[1].sql, a[2].sql), Kind::Text, {}};
-    }
-    if (fn == u"len") {
-        const QList<Expr> a = args(1, 1);
-        return {QStringLiteral("tsql_len(%1)").arg(a[0].sql), Kind::Int, {}};
-    }
-    if (fn == u"charindex") {
-        const QList<Expr> a = args(2, 3);
-        return {QStringLiteral("tsql_charindex(%1, %2, %3)")
-                    .arg(a[0].sql, a[1].sql, a.size() > 2 ? a[2].sql : QStringLiteral("1")),
-                Kind::Int,
-                {}};
-    }
-    if (fn == u"abs") {
-        const QList<Expr> a = args(1, 1);
-        return {QStringLiteral("abs(%1)").arg(a[0].sql), a[0].kind, {}};
-    }
-    if (fn == u"round") {
-        const QList<Expr> a = args(2, 2);
-        return {QStringLiteral("round(%1, %2)").arg(a[0].sql, a[1].sql), Kind::Real, {}};
-    }
-    unsupported(QStringLiteral("function '%1'").arg(name));
-}
-
-// ---- SELECT ---------------------------------------------------------------------------------
-
-QString Translator::primarySource() {
-    const Nesting nesting(*this);
-    if (acceptOp("(")) {
-        QString inner;
-        if (atWord("select")) {
-            inner = u'(' + select(false).sql + u')';
+        const char how = tpl[++i].toLatin1();
+        if (how == 'p') {
+            sql += part;
+        } else if (how == 'q') {
+            if (distinct) sql += QStringLiteral("DISTINCT ");
+        } else if (how == '*') {
+            QStringList all;
+            for (const Expr& e : a)
+                all << (kind == Kind::Date ? asDate(e).sql : e.sql);
+            sql += all.join(u", ");
         } else {
-            inner = u'(' + tableSource() + u')';
-            expectOp(")");
-            return inner;
-        }
-        expectOp(")");
-        acceptWord("as");
-        if (!atAliasName()) fail(QStringLiteral("A derived table must have an alias."));
-        const QString alias = next().text;
-        m_aliases.insert(alias.toLower(), QString());
-        return inner + u' ' + quoteIdent(alias);
-    }
-    QString plain;
-    QString sql = tableName(&plain);
-    if (acceptWord("as") || atAliasName()) {
-        if (!atAliasName()) unexpected();
-        const QString alias = next().text;
-        m_aliases.insert(alias.toLower(), plain);
-        sql += u' ' + quoteIdent(alias);
-    }
-    if (atWord("with") && atOp("(", 1)) { // table hints change locking only
-        next();
-        next();
-        while (!atOp(")") && peek().kind != TokKind::End)
-            next();
-        expectOp(")");
-    }
-    return sql;
-}
-
-QString Translator::tableSource() {
-    QString sql = primarySource();
-    for (;;) {
-        QString join;
-        if (acceptWord("join")) {
-            join = QStringLiteral("JOIN");
-        } else if (atWord("inner") && atWord("join", 1)) {
-            next(), next();
-            join = QStringLiteral("JOIN");
-        } else if ((atWord("left") || atWord("right") || atWord("full")) &&
-                   (atWord("join", 1) || (atWord("outer", 1) && atWord("join", 2)))) {
-            join = next().text.toUpper() + QStringLiteral(" JOIN");
-            acceptWord("outer");
-            expectWord("join");
-        } else if (atWord("cross") && atWord("join", 1)) {
-            next(), next();
-            join = QStringLiteral("CROSS JOIN");
-        } else if (atWord("cross") || atWord("outer")) {
-            unsupported(QStringLiteral("APPLY"));
-        } else {
-            return sql;
-        }
-        const QString right = primarySource();
-        sql += u' ' + join + u' ' + right;
-        if (join != QLatin1String("CROSS JOIN")) {
-            expectWord("on");
-            sql += QStringLiteral(" ON ") + expression().sql;
-        }
-    }
-}
-
-QString Translator::fromClause() {
-    QString sql = tableSource();
-    while (acceptOp(","))
-        sql += QStringLiteral(", ") + tableSource();
-    return sql;
-}
-
-QString Translator::selectCore(SelectOut& out, bool allowAssign, QString* limit) {
-    expectWord("select");
-    QString sql = QStringLiteral("SELECT ");
-    if (acceptWord("distinct"))
-        sql += QStringLiteral("DISTINCT ");
-    else
-        acceptWord("all");
-    if (acceptWord("top")) {
-        const bool paren = acceptOp("(");
-        const Token n = next();
-        if (n.kind != TokKind::Number) unsupported(QStringLiteral("TOP with an expression"));
-        if (paren) expectOp(")");
-        if (atWord("percent") || (atWord("with") && atWord("ties", 1)))
-            unsupported(QStringLiteral("TOP ... %1").arg(peek().text.toUpper()));
-        syntaxLiteral(n);
-        *limit = QString::number(n.text.toLongLong());
-    }
-    QStringList items;
-    bool first = true;
-    do {
-        if (atOp("*")) {
-            next();
-            items << QStringLiteral("*");
-            out.kinds << Kind::Unknown;
-            continue;
-        }
-        if ((peek().kind == TokKind::Ident || peek().kind == TokKind::QuotedIdent) && atOp(".", 1) &&
-            atOp("*", 2)) {
-            items << quoteIdent(next().text) + QStringLiteral(".*");
-            next(), next();
-            out.kinds << Kind::Unknown;
-            continue;
-        }
-        if (peek().kind == TokKind::Variable && atOp("=", 1)) {
-            if (!allowAssign) fail(QStringLiteral("Variable assignment is not allowed in this SELECT."));
-            if (!first && !out.assigns)
-                fail(QStringLiteral("A SELECT statement that assigns a value to a variable must not be "
-                                    "combined with data-retrieval operations."));
-            const Token v = next();
-            next();
-            if (!m_vars.contains(v.text.toLower()))
-                fail(QStringLiteral("Must declare the scalar variable \"%1\".").arg(v.text));
-            out.assigns = true;
-            out.targets << v.text.toLower();
-            const Expr e = expression();
-            items << e.sql;
-            out.kinds << e.kind;
-            first = false;
-            continue;
-        }
-        if (out.assigns)
-            fail(QStringLiteral("A SELECT statement that assigns a value to a variable must not be combined "
-                                "with data-retrieval operations."));
-        QString alias;
-        bool hasAlias = false;
-        if ((peek().kind == TokKind::QuotedIdent ||
-             (peek().kind == TokKind::Ident && !isReservedWord(peek().text)) ||
-             peek().kind == TokKind::String) &&
-            atOp("=", 1)) {
-            alias = next().text; // alias = expression
-            next();
-            hasAlias = true;
-        }
-        const Expr e = expression();
-        if (!hasAlias) {
-            if (acceptWord("as")) {
-                const Token a = next();
-                if (a.kind != TokKind::Ident && a.kind != TokKind::QuotedIdent && a.kind != TokKind::String)
-                    unexpected();
-                alias = a.text;
-                hasAlias = true;
-            } else if (atAliasName() || peek().kind == TokKind::String) {
-                alias = next().text;
-                hasAlias = true;
+            if (how < '0' || how > '9') ++i; // a letter says how the numbered argument is written
+            const qsizetype n = tpl[i].toLatin1() - '1';
+            if (n >= a.size()) {
+                sql += QLatin1String(f->omitted);
+                continue;
             }
-        }
-        if (!hasAlias)
-            alias = e.columnName; // a bare column keeps its name as written; an expression has none
-        items << e.sql + QStringLiteral(" AS ") + quoteIdent(alias);
-        out.kinds << e.kind;
-        first = false;
-    } while (acceptOp(","));
-    sql += items.join(u", ");
-    if (acceptWord("into")) unsupported(QStringLiteral("SELECT ... INTO"));
-    if (acceptWord("from")) sql += QStringLiteral(" FROM ") + fromClause();
-    if (acceptWord("where")) sql += QStringLiteral(" WHERE ") + expression().sql;
-    if (atWord("group") && atWord("by", 1)) {
-        next(), next();
-        QStringList groups;
-        do
-            groups << expression().sql;
-        while (acceptOp(","));
-        sql += QStringLiteral(" GROUP BY ") + groups.join(u", ");
-    }
-    if (acceptWord("having")) sql += QStringLiteral(" HAVING ") + expression().sql;
-    return sql;
-}
-
-SelectOut Translator::select(bool allowAssign) {
-    SelectOut out;
-    QString limit;
-    QString sql = selectCore(out, allowAssign, &limit);
-    bool compound = false;
-    while (atWord("union") || atWord("except") || atWord("intersect")) {
-        QString op = next().text.toUpper();
-        if (acceptWord("all")) op += QStringLiteral(" ALL");
-        if (out.assigns) unsupported(QStringLiteral("variable assignment in a %1").arg(op));
-        SelectOut more;
-        QString moreLimit;
-        sql += u' ' + op + u' ' + selectCore(more, false, &moreLimit);
-        if (!moreLimit.isEmpty()) unsupported(QStringLiteral("TOP inside %1").arg(op));
-        compound = true;
-    }
-    if (compound && !limit.isEmpty()) unsupported(QStringLiteral("TOP with UNION"));
-    if (atWord("order") && atWord("by", 1)) {
-        next(), next();
-        QStringList items;
-        do {
-            QString item;
-            if (peek().kind == TokKind::Number && !peek().text.contains(u'.')) {
-                const Token n = next(); // a column position, part of the statement's shape
-                syntaxLiteral(n);
-                item = n.text;
-            } else {
-                item = expression().sql;
-            }
-            if (acceptWord("desc"))
-                item += QStringLiteral(" DESC");
+            const Expr& e = a[n];
+            const QString dateFlag = QString::number(e.kind == Kind::Date ? 1 : 0);
+            if (how == 'd')
+                sql += asDate(e).sql;
+            else if (how == 'f')
+                sql += dateFlag;
+            else if (how == 't' && e.kind != Kind::Text)
+                sql += QStringLiteral("tsql_to_text(%1, -1, NULL, %2, 0)").arg(e.sql, dateFlag);
             else
-                acceptWord("asc");
-            items << item;
-        } while (acceptOp(","));
-        sql += QStringLiteral(" ORDER BY ") + items.join(u", ");
+                sql += e.sql;
+        }
     }
-    if (!limit.isEmpty()) sql += QStringLiteral(" LIMIT ") + limit;
-    out.sql = sql;
-    return out;
+    return {sql, kind, {}};
 }
 
 } // namespace dudodu::engine::detail

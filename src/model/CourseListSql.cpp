@@ -35,9 +35,8 @@ QString CourseListSql(const QString& department, const QString& yearText, const 
     QStringList lines{
         QStringLiteral("SELECT RSUBJ_SERNO,SUBJECT_GROUP, DEPYR_CODE, "
                        "SUBJECT_ID,MUST,DEPARTMENT,YEAR,SEMESTER,SUBJ_MODE,LIMIT,"
-                       "S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,WORK_PLACE,NOTE,EP_FIELD,SEME_"
-                       "ENG,isnull(program_"
-                       "id,-1) as program_id, isnull(SUBJECT_SYSNO,-1) as "
+                       "S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,WORK_PLACE,NOTE,EP_FIELD,"
+                       "SEME_ENG,isnull(program_id,-1) as program_id, isnull(SUBJECT_SYSNO,-1) as "
                        "SUBJECT_SYSNO,PRE_DEPYRCODE,IsEval,status, IsExpand, "
                        "isnull(FromYear,0) as FromYear, isnull(FromDEP,'') as FromDEP, isnull(salarygroup, "
                        "0) as salarygroup, "
