@@ -63,15 +63,25 @@ class TCLASSROOMList : public TStringList {
     // Room, location and slots of other; the editor binding and FModified stay.
     void AssignFrom(const TCLASSROOMList& other);
 
-    // --- Checks of the save; nothing is written by them. Gateway errors pass on.
-    // True: stop the save (another offering uses the room in a slot and it is no combined class).
-    bool HasRoomSharingConflict(int subjectGroup, int year, int semester, TBookingContext& context) const;
-    // True: the room holds the enrolment limit.
-    bool CheckRoomCapacity(TBookingContext& context) const;
-    // True: go on saving (no teacher collision, or the user saves anyway).
-    bool CheckTeacherTimes(TBookingContext& context) const;
-    // True: stop the save. Fills the context's rental-conflict list.
-    bool HasRentalConflict(TBookingContext& context) const;
+    // --- Checks of the save. They read, write nothing and ask nothing: each says what it found, and
+    // the editor asks or tells the user (forms/main/RoomChecks.h). Gateway errors pass on.
+    // The question naming the first offering of another group in the room at slot i (perhaps a
+    // combined class); empty when there is none or the list has no room of the room master.
+    QString RoomSharingQuestion(int slot, int subjectGroup, int year, int semester,
+                                TBookingContext& context) const;
+    // Why the room cannot hold the enrolment limit; empty when it can.
+    QString RoomCapacityRefusal(TBookingContext& context) const;
+    // The teachers' offerings in other rooms at the list's slots, one line each as the question
+    // lists them; empty when there are none.
+    QString TeacherClashes(TBookingContext& context) const;
+    // Others' rentals of the room at the list's slots during the semester, one line each; also
+    // added to the context's rental-conflict list. A semester missing from the calendar raises.
+    struct TRentalClashes {
+        QString message;
+        bool found = false;
+        bool oneDate = true; // every clash falls on one date
+    };
+    TRentalClashes RentalClashes(TBookingContext& context) const;
 
     TLinesView* FEditor = nullptr; // not owned
     bool FModified = false;        // the picker was opened: the update rewrites the rooms

@@ -8,6 +8,7 @@
 #include "db/DataModule.h"
 #include "forms/main/CourseEditor.h"
 #include "forms/main/CourseGrid.h"
+#include "forms/main/RoomChecks.h"
 #include "model/OfferingRecord.h"
 #include "model/OfferingWrite.h"
 
@@ -147,16 +148,15 @@ bool TCourseEditor::SaveOpenOffering() {
     const int group = FCurrentSubject->FSubjectGroup;
     const int year = m_context.YearText().trimmed().toInt();
     const int semester = m_context.SemesterText().trimmed().toInt();
-    // The room checks show their own questions and messages; a stop ends the save quietly.
-    if (FTimeList1->HasRoomSharingConflict(group, year, semester, context)) return false;
+    // The room checks ask and tell what they found; a stop ends the save.
+    if (RoomSharingStops(*FTimeList1, group, year, semester, context)) return false;
     for (const TCLASSROOMList* list : {FTimeList2.get(), FTimeList3.get()})
-        if (list->SlotCount() > 0 && list->HasRoomSharingConflict(group, year, semester, context))
-            return false;
-    if (!FTimeList1->CheckRoomCapacity(context)) return false;
-    if (!FTimeList1->CheckTeacherTimes(context)) return false;
-    if (FTimeList1->HasRentalConflict(context)) return false;
+        if (list->SlotCount() > 0 && RoomSharingStops(*list, group, year, semester, context)) return false;
+    if (RoomCapacityStops(*FTimeList1, context)) return false;
+    if (TeacherTimesStop(*FTimeList1, context)) return false;
+    if (RentalConflictStops(*FTimeList1, context)) return false;
     for (const TCLASSROOMList* list : {FTimeList2.get(), FTimeList3.get()})
-        if (list->SlotCount() > 0 && list->HasRentalConflict(context)) return false;
+        if (list->SlotCount() > 0 && RentalConflictStops(*list, context)) return false;
 
     if (const auto refusal = PeriodAndEvaluationRefusal(form, numbers)) {
         Refuse(*refusal);

@@ -1,4 +1,7 @@
-#include "ModelFixture.h"
+// The room checks of the save: what each finds in the database (the model's part, which asks
+// nothing) and how the save asks and tells the user about it.
+#include "forms/main/RoomChecks.h"
+#include "model/ModelFixture.h"
 
 #include "base/Errors.h"
 #include "base/ScriptedDialogs.h"
@@ -103,11 +106,31 @@ class BookingCheckTest : public test::ModelDbTest {
     std::unique_ptr<TScopedClock> clock;
 };
 
+// The model's checks only read and report; every question comes from the save.
+TEST_F(BookingCheckTest, TheChecksFindWithoutAsking) {
+    EXPECT_EQ(roomList(345, {"3=7"}).RoomSharingQuestion(0, 100, 113, 1, context),
+              QStringLiteral("上課教室、時間與PHYS系，P101:物理衝堂。請問是否為合班上課?"));
+    EXPECT_TRUE(roomList(345, {"3=8"}).RoomSharingQuestion(0, 100, 113, 1, context).isEmpty());
+    context.limit = QStringLiteral("50");
+    EXPECT_EQ(roomList(345, {"3=7"}).RoomCapacityRefusal(context),
+              QStringLiteral("無法儲存限修人數超過教室容量僅可容納40人"));
+    context.teachers = {QStringLiteral("1234=王大明")};
+    EXPECT_EQ(roomList(345, {"2=5"}).TeacherClashes(context), QStringLiteral("C201化學實驗星期2第5節衝堂\r"));
+    rental("R1", 345, "2024/09/18", 12);
+    setNow(QDateTime(QDate(2024, 9, 1), QTime(10, 0)));
+    const TCLASSROOMList::TRentalClashes clashes = roomList(345, {"3=7"}).RentalClashes(context);
+    EXPECT_TRUE(clashes.found);
+    EXPECT_TRUE(clashes.oneDate);
+    EXPECT_EQ(clashes.message, QStringLiteral("教室A101講堂借用衝堂借用日期2024/09/18第7節\n\r"));
+    EXPECT_EQ(context.conflicts, QStringList{"2024/09/18:L12:R345"});
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
 TEST_F(BookingCheckTest, RoomSharingAsksOncePerCollidingSlot) {
     // Another offering of the year in room 345 on Wednesday period 7: a question naming it.
     const TCLASSROOMList list = roomList(345, {"3=7"});
     dialogs->setNextAnswer("NO");
-    EXPECT_TRUE(list.HasRoomSharingConflict(100, 113, 1, context));
+    EXPECT_TRUE(RoomSharingStops(list, 100, 113, 1, context));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text,
               QStringLiteral("上課教室、時間與PHYS系，P101:物理衝堂。請問是否為合班上課?"));
@@ -115,7 +138,7 @@ TEST_F(BookingCheckTest, RoomSharingAsksOncePerCollidingSlot) {
 
     dialogs->clear();
     dialogs->setNextAnswer("YES");
-    EXPECT_FALSE(list.HasRoomSharingConflict(100, 113, 1, context)); // a combined class
+    EXPECT_FALSE(RoomSharingStops(list, 100, 113, 1, context)); // a combined class
     EXPECT_EQ(dialogs->shown().size(), 1);
 }
 
@@ -133,8 +156,7 @@ TEST_F(BookingCheckTest, RoomSharingIgnoresOwnCancelledAndOtherYearOfferings) {
     };
     for (const Case& c : cases) {
         connection->batches.clear();
-        EXPECT_FALSE(roomList(c.roomId, c.items).HasRoomSharingConflict(c.group, 113, 1, context))
-            << c.roomId;
+        EXPECT_FALSE(RoomSharingStops(roomList(c.roomId, c.items), c.group, 113, 1, context)) << c.roomId;
         if (c.roomId == -1) {
             EXPECT_TRUE(connection->batches.isEmpty());
         }
@@ -146,7 +168,7 @@ TEST_F(BookingCheckTest, RoomSharingYesThenNoStopsTheSave) {
     room(600, 345, 3, 7); // a second colliding offering in the first slot: still one question
     dialogs->setNextAnswer("YES");
     dialogs->setNextAnswer("NO");
-    EXPECT_TRUE(roomList(345, {"3=7", "5=1"}).HasRoomSharingConflict(100, 113, 1, context));
+    EXPECT_TRUE(RoomSharingStops(roomList(345, {"3=7", "5=1"}), 100, 113, 1, context));
     EXPECT_EQ(dialogs->shown().size(), 2);
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
 }
@@ -165,7 +187,7 @@ TEST_F(BookingCheckTest, RoomCapacityAgainstTheEnrolmentLimit) {
     for (const Case& c : cases) {
         dialogs->clear();
         context.limit = c.limit;
-        EXPECT_EQ(roomList(c.roomId, {"3=7"}).CheckRoomCapacity(context), c.sufficient)
+        EXPECT_EQ(!RoomCapacityStops(roomList(c.roomId, {"3=7"}), context), c.sufficient)
             << c.roomId << " " << c.limit.toStdString();
         ASSERT_EQ(dialogs->shown().size(), c.message ? 1 : 0);
         if (c.message) {
@@ -195,7 +217,7 @@ TEST_F(BookingCheckTest, TeacherTimesReportOtherRoomsOnly) {
         context.teachers = c.teachers;
         context.serial = c.serial;
         dialogs->setNextAnswer("YES");
-        EXPECT_TRUE(roomList(345, c.items).CheckTeacherTimes(context)) << c.teachers.join(',').toStdString();
+        EXPECT_FALSE(TeacherTimesStop(roomList(345, c.items), context)) << c.teachers.join(',').toStdString();
         EXPECT_EQ(dialogs->shown().size(), c.asked ? 1 : 0) << c.teachers.join(',').toStdString() << c.serial;
         if (!c.asked) dialogs->clear();
     }
@@ -204,7 +226,7 @@ TEST_F(BookingCheckTest, TeacherTimesReportOtherRoomsOnly) {
     context.teachers = {"1234=王大明"};
     context.serial = 0;
     dialogs->setNextAnswer("NO");
-    EXPECT_FALSE(roomList(345, {"2=5"}).CheckTeacherTimes(context));
+    EXPECT_TRUE(TeacherTimesStop(roomList(345, {"2=5"}), context));
     EXPECT_EQ(dialogs->last().message.text,
               QStringLiteral("C201化學實驗星期2第5節衝堂\r\r此科老師上課時段衝堂是否儲存?"));
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("訊息"));
@@ -229,7 +251,7 @@ class RentalCheckTest : public BookingCheckTest {
 };
 
 TEST_F(RentalCheckTest, ListsEveryCollisionAndOnlyShowsThemToOrdinaryUsers) {
-    EXPECT_TRUE(roomList(345, {"3=7", "3=8"}).HasRentalConflict(context));
+    EXPECT_TRUE(RentalConflictStops(roomList(345, {"3=7", "3=8"}), context));
     EXPECT_EQ(context.conflicts, (QStringList{"2024/09/18:L12:R345", "2024/10/16:L12:R345",
                                               "2024/10/23:L12:R345", "2024/09/18:L13:R345"}));
     ASSERT_EQ(dialogs->shown().size(), 1);
@@ -245,7 +267,7 @@ TEST_F(RentalCheckTest, CurriculumOfficeMaySaveOverCollisionsOnOneDate) {
     context.curriculumOffice = true;
     const TCLASSROOMList list = roomList(345, {"3=8"});
     dialogs->setNextAnswer("YES");
-    EXPECT_FALSE(list.HasRentalConflict(context));
+    EXPECT_FALSE(RentalConflictStops(list, context));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("教室借用衝堂是否儲存?"));
     // The booking writers then leave out exactly the listed period.
@@ -254,7 +276,7 @@ TEST_F(RentalCheckTest, CurriculumOfficeMaySaveOverCollisionsOnOneDate) {
     EXPECT_TRUE(IsRentalFree(context.conflicts, "345", RentDateText(QDate(2024, 9, 25)), 13));
 
     dialogs->setNextAnswer("NO");
-    EXPECT_TRUE(list.HasRentalConflict(context));
+    EXPECT_TRUE(RentalConflictStops(list, context));
 }
 
 TEST_F(RentalCheckTest, CurriculumOfficeCannotSaveOverCollisionsOnSeveralDates) {
@@ -262,7 +284,7 @@ TEST_F(RentalCheckTest, CurriculumOfficeCannotSaveOverCollisionsOnSeveralDates) 
     for (const QStringList& items : {QStringList{"3=7"}, QStringList{"3=8", "7=2"}}) {
         dialogs->clear();
         context.conflicts.clear();
-        EXPECT_TRUE(roomList(345, items).HasRentalConflict(context)) << items.join(',').toStdString();
+        EXPECT_TRUE(RentalConflictStops(roomList(345, items), context)) << items.join(',').toStdString();
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->last().message.buttons, QList<TMsgButton>{TMsgButton::Ok}); // no question
     }
@@ -285,7 +307,7 @@ TEST_F(RentalCheckTest, CoversTheWholeSemesterBeforeItStartsAndFromTodayAfter) {
         setNow(c.now);
         dialogs->clear();
         context.conflicts.clear();
-        EXPECT_EQ(roomList(345, {"3=9"}).HasRentalConflict(context), c.found)
+        EXPECT_EQ(RentalConflictStops(roomList(345, {"3=9"}), context), c.found)
             << c.now.toString().toStdString();
         EXPECT_EQ(context.conflicts, c.found ? QStringList{"2024/09/11:L14:R345"} : QStringList{});
     }
@@ -294,17 +316,17 @@ TEST_F(RentalCheckTest, CoversTheWholeSemesterBeforeItStartsAndFromTodayAfter) {
 TEST_F(RentalCheckTest, NoCollisionNoRoomOrNoSemester) {
     // Cancelled and timetable rentals are ignored, as are other rooms and periods.
     exec(QStringLiteral("delete GADEP..RMR_Rent_list where rent_no in ('R1', 'R5', 'R10')"));
-    EXPECT_FALSE(roomList(345, {"3=7", "1=1"}).HasRentalConflict(context));
+    EXPECT_FALSE(RentalConflictStops(roomList(345, {"3=7", "1=1"}), context));
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_TRUE(context.conflicts.isEmpty());
 
     connection->batches.clear();
-    EXPECT_FALSE(roomList(-1, {"3=8"}).HasRentalConflict(context));
+    EXPECT_FALSE(RentalConflictStops(roomList(-1, {"3=8"}), context));
     EXPECT_TRUE(connection->batches.isEmpty());
 
     context.semester = QStringLiteral("2"); // not in the calendar: the save ends before any rental is read
     connection->batches.clear();
-    EXPECT_THROW(roomList(345, {"3=8"}).HasRentalConflict(context), TAppError);
+    EXPECT_THROW(RentalConflictStops(roomList(345, {"3=8"}), context), TAppError);
     EXPECT_EQ(connection->batches.size(), 1);
 }
 
