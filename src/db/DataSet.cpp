@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <exception>
 
 namespace dudodu {
 
@@ -56,7 +57,28 @@ double TField::asFloat() const {
     return m_value.toDouble();
 }
 
+namespace {
+#ifdef NDEBUG
+bool g_reentryCheck = false;
+#else
+bool g_reentryCheck = true;
+#endif
+} // namespace
+
+void TDataSet::SetReentryCheck(bool on) {
+    g_reentryCheck = on;
+}
+
+void TDataSet::requireNotBeingRead() const {
+    // Never while unwinding: a closer on the way out of a failed statement must not end the program.
+    if (g_reentryCheck && m_readers > 0 && std::uncaught_exceptions() == 0)
+        throw TDBError(
+            QStringLiteral("The dataset %1 was closed or run again while a loop was reading its rows.")
+                .arg(m_name));
+}
+
 void TDataSet::close() {
+    requireNotBeingRead();
     m_table = {};
     m_row = 0;
     m_eof = true;
@@ -144,6 +166,7 @@ void TQueryDataSet::open() {
 }
 
 void TQueryDataSet::execSQL() {
+    requireNotBeingRead();
     const TBatchReply reply = m_connection->run(sqlText());
     m_rowsAffected = reply.rowsAffected;
     if (!reply.ok()) throw TDBError(reply.error);

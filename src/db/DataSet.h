@@ -63,9 +63,26 @@ class TDataSet {
     // The whole row set (structure and rows) of an open dataset.
     const TResultTable& table() const { return m_table; }
 
+    // A loop reading the rows (ForEachRow) holds one while it runs. The shared datasets serve many
+    // windows: closing or running one again inside such a loop would silently swap the loop's rows
+    // for another statement's. With the check on (tests and debug builds) that raises TDBError.
+    class TReading {
+      public:
+        explicit TReading(TDataSet& dataset) : m_dataset(dataset) { ++m_dataset.m_readers; }
+        ~TReading() { --m_dataset.m_readers; }
+        TReading(const TReading&) = delete;
+        TReading& operator=(const TReading&) = delete;
+
+      private:
+        TDataSet& m_dataset;
+    };
+    static void SetReentryCheck(bool on);
+
   protected:
     void setTable(TResultTable table);
     void requireActive() const;
+    // Raises TDBError when the check is on and a loop is reading the rows.
+    void requireNotBeingRead() const;
     virtual QVariant currentValue(int index) const;
     QVariantList& currentRow() { return m_table.rows[m_row]; }
     void moveTo(int row) {
@@ -80,6 +97,7 @@ class TDataSet {
     QString m_name;
     bool m_active = false;
     bool m_eof = true;
+    int m_readers = 0;
 };
 
 // A dataset bound to the connection, carrying its SQL text.

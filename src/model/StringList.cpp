@@ -35,6 +35,8 @@ void ForEachRow(TQueryDataSet* query, const QString& sql, const std::function<vo
         ~Closer() { q->close(); }
     } closer{query};
     query->openSQL(sql);
+    // Released before the closer closes the dataset.
+    const TDataSet::TReading reading(*query);
     for (query->first(); !query->eof(); query->next())
         row(*query);
 }

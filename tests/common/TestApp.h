@@ -2,6 +2,8 @@
 // last, while Qt's own statics still exist (destroying it during static teardown leaks its caches).
 #pragma once
 
+#include "db/DataSet.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +16,8 @@ template <typename Application> class TApplicationEnvironment : public ::testing
         // Tests never need a screen, also when a test program is started by hand.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         m_app = std::make_unique<Application>(m_argc, m_argv);
+        // A shared dataset run again inside a loop over its rows is a fault the tests must show.
+        TDataSet::SetReentryCheck(true);
     }
     void TearDown() override { m_app.reset(); }
 

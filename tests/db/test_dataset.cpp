@@ -2,7 +2,9 @@
 
 #include "base/Errors.h"
 #include "db/DataSet.h"
+#include "model/StringList.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace dudodu {
@@ -145,6 +147,42 @@ TEST_F(DataSetTest, BatchWithoutRowSetOpensEmpty) {
     EXPECT_TRUE(query.active());
     EXPECT_EQ(query.fieldCount(), 0);
     EXPECT_TRUE(query.eof());
+}
+
+// A shared dataset run again or closed inside a loop over its own rows would hand the loop another
+// statement's rows; the tests run with the check on, so such a fault fails loudly.
+TEST_F(DataSetTest, RunningADatasetAgainInsideALoopOverItsRowsIsAnError) {
+    answer(rowsReply({"ID"}, {{qint64(1)}, {qint64(2)}}));
+    TQueryDataSet other{connection, QStringLiteral("q_tmp")};
+    const std::function<void(TQueryDataSet&)> steps[] = {
+        [](TQueryDataSet& q) { q.openSQL(QStringLiteral("select 2")); },
+        [](TQueryDataSet& q) { q.close(); },
+        [](TQueryDataSet& q) { q.setSQL(QStringLiteral("select 3")); },
+        [](TQueryDataSet& q) { q.execSQL(); },
+    };
+    for (const auto& step : steps) {
+        int rows = 0;
+        try {
+            ForEachRow(&query, QStringLiteral("select 1"), [&](TQueryDataSet& q) {
+                ++rows;
+                step(q);
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const TDBError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("query1"))) << error.what();
+        }
+        EXPECT_EQ(rows, 1);
+        EXPECT_FALSE(query.active()); // closed on the way out all the same
+    }
+    // Another dataset inside the loop, and the same one after it, are fine.
+    int rows = 0;
+    ForEachRow(&query, QStringLiteral("select 1"), [&](TQueryDataSet&) {
+        ++rows;
+        ForEachRow(&other, QStringLiteral("select 1"), [](TQueryDataSet&) {});
+    });
+    EXPECT_EQ(rows, 2);
+    query.openSQL(QStringLiteral("select 1"));
+    EXPECT_EQ(query.recordCount(), 2);
 }
 
 TEST(MemDataSetTest, CopiesStructureAndRowsOfAnOpenDataset) {
