@@ -386,8 +386,12 @@ TEST_F(SaveTest, StatusLineSaysWhatTheSaveCameTo) {
     EXPECT_THROW(rig.editor().btSaveEditClick(), TAppError);
     EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料未儲存")));
 
-    // The status button with no status chosen writes nothing and says why.
+    // Opening another offering drops what the last save came to; the count stays.
     ASSERT_TRUE(rig.open(QStringLiteral("CS__1004A")));
+    EXPECT_TRUE(status->text().endsWith(QStringLiteral("共 %1 筆開課資料").arg(offerings + 1)))
+        << status->text().toStdString();
+
+    // The status button with no status chosen writes nothing and says why.
     Control<QComboBox>(rig, "cbSTATUS")->setCurrentIndex(-1);
     rig.recorder->clear();
     rig.editor().bbCancelClick();

@@ -143,7 +143,6 @@ void TCourseEditor::ResetForLogout() {
     bbEDIT_SUBJ_ID->setVisible(false);
     paSTATUS->setVisible(false);
     cbSTATUS->clear();
-    bbGC_FIEILD->setEnabled(false);
     for (QComboBox* combo : {cbCLASSTYPE, cbBELONG, cbCrsDepyr_code, cbTERM, cbSALARYID, cbEVALID})
         RefillCombo(combo, [] {});
     cbCLASSTYPE->setEnabled(false);

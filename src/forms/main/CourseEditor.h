@@ -56,7 +56,7 @@ class TEditorContext {
     // Loads the department's list again and shows subjectId's row (after a change made elsewhere).
     virtual void ReloadCourses(const QString& subjectId) = 0;
     // The line under the grid says what an edit came to (saved, not saved and why), with the count
-    // of the offerings the grid holds now.
+    // of the offerings the grid holds now; empty once another offering is opened.
     virtual void ShowEditOutcome(const QString& what) = 0;
 };
 

@@ -174,6 +174,8 @@ void TCourseEditor::ShowOpening(TRULE_SUBJECT& subject, int row, const TOpeningR
     // A panel left open would give the next offering the fields chosen for this one.
     paGC_FIELD->setVisible(false);
 
+    // What the last save of another offering came to no longer applies.
+    if (FCurrentSubject && FCurrentSubject != &subject) m_context.ShowEditOutcome(QString());
     SetCurrentSubject(&subject);
     subject.FGridRow = row;
     subject.FStamp = reads.stamp;

@@ -147,9 +147,13 @@ void TfrmKURSPLAN::ShowGridStatus(const QString& what) {
     const QString shown = QStringLiteral("%1　%2 學年度第 %3 學期：")
                               .arg(cbLoginDepID->currentText(), m_statusYear, m_statusSemester);
     const int offerings = OfferingCount();
-    lbLoadStatus->setText(offerings == 0
-                              ? shown + QStringLiteral("沒有開課資料（%1）").arg(what)
-                              : shown + QStringLiteral("共 %1 筆開課資料，%2").arg(offerings).arg(what));
+    if (what.isEmpty())
+        lbLoadStatus->setText(offerings == 0 ? shown + QStringLiteral("沒有開課資料")
+                                             : shown + QStringLiteral("共 %1 筆開課資料").arg(offerings));
+    else
+        lbLoadStatus->setText(offerings == 0
+                                  ? shown + QStringLiteral("沒有開課資料（%1）").arg(what)
+                                  : shown + QStringLiteral("共 %1 筆開課資料，%2").arg(offerings).arg(what));
 }
 
 void TfrmKURSPLAN::ShowEditOutcome(const QString& what) {
