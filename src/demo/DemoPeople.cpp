@@ -1,6 +1,6 @@
 // Teachers and their accounts, rooms, the demo login accounts and the code tables.
+#include "accounts/AccountStore.h"
 #include "demo/DemoModel.h"
-#include "engine/Accounts.h"
 #include "engine/Engine.h"
 
 #include <sqlite3.h>
@@ -161,11 +161,11 @@ void writeAccounts(Demo& demo) {
     // 21), outside the department accounts' list, so the client refuses it without a message.
     accounts << QStringLiteral("CS__") << QStringLiteral("GC__") << QStringLiteral("TH__")
              << QStringLiteral("CM__");
+    const std::unique_ptr<accounts::AccountStore> store = accounts::AccountStore::open(demo.engine.folder());
     for (const QString& account : accounts) {
         QString error;
         // The demo password is public: a costly hash would only slow down making the demo.
-        if (!demo.engine.accounts().setPassword(account, demoPassword(), &error,
-                                                engine::AccountStore::HashCost::Minimal))
+        if (!store->setPassword(account, demoPassword(), &error, accounts::AccountStore::HashCost::Minimal))
             throw DemoError(error.toStdString());
     }
 }

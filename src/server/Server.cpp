@@ -1,6 +1,6 @@
 #include "server/Server.h"
 
-#include "engine/Accounts.h"
+#include "accounts/AccountStore.h"
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
@@ -77,7 +77,7 @@ bool Server::start(QString* error) {
     if (!loadIdentity(m_config, &ssl, error)) return false;
     // Opening the account store moves the accounts of an earlier version out of the database, so
     // that no session ever sees them; a store that cannot be opened stops the start.
-    if (const auto store = engine::AccountStore::open(m_config.accountsFolder);
+    if (const auto store = accounts::AccountStore::open(m_config.accountsFolder);
         !store->openError().isEmpty()) {
         *error = store->openError();
         return false;

@@ -1,6 +1,6 @@
 #include "server/Session.h"
 
-#include "engine/Accounts.h"
+#include "accounts/AccountStore.h"
 #include "engine/Engine.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
@@ -64,7 +64,7 @@ Session::~Session() {
     }
 }
 
-void Session::checkCredential(engine::AccountStore& store) {
+void Session::checkCredential(accounts::AccountStore& store) {
     if (m_ended || !m_backend) return;
     const std::optional<QString> stamp = store.credentialStamp(m_account);
     if (stamp && *stamp != m_stamp)
@@ -200,13 +200,14 @@ void Session::login(const protocol::LoginRequest& request) {
         };
         QString error;
         const ServerConfig& config = *context.config;
-        std::unique_ptr<engine::AccountStore> store;
+        std::unique_ptr<accounts::AccountStore> store;
         if (const qint64 wait = context.throttle->waitMs(account, peer); wait > 0) {
             context.log->writeLimited(
                 QStringLiteral("login-throttled account=%1 addr=%2").arg(logged, address));
             refuse(QStringLiteral("Too many failed logins; try again in %1 s.").arg((wait + 999) / 1000),
                    QStringLiteral("login throttled"), false);
-        } else if (store = engine::AccountStore::open(config.accountsFolder); !store->openError().isEmpty()) {
+        } else if (store = accounts::AccountStore::open(config.accountsFolder);
+                   !store->openError().isEmpty()) {
             context.log->write(
                 QStringLiteral("error addr=%1 account store: %2").arg(address, store->openError()));
             refuse(QStringLiteral("The server cannot check accounts now."),
@@ -318,7 +319,7 @@ SessionHost::~SessionHost() = default;
 
 void SessionHost::checkAccounts() {
     if (m_sessions.empty()) return;
-    if (!m_store || !m_store->openError().isEmpty()) m_store = engine::AccountStore::open(m_accountsFolder);
+    if (!m_store || !m_store->openError().isEmpty()) m_store = accounts::AccountStore::open(m_accountsFolder);
     if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
     for (auto& entry : m_sessions)
         entry.second->checkCredential(*m_store);

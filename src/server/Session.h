@@ -18,7 +18,7 @@
 
 class QSslSocket;
 
-namespace dudodu::engine {
+namespace dudodu::accounts {
 class AccountStore;
 }
 
@@ -54,7 +54,7 @@ class Session : public QObject {
     void start();
     bool loggedIn() const { return m_backend != nullptr; }
     // Ends a logged-in session whose account was disabled or got a new password since its login.
-    void checkCredential(engine::AccountStore& store);
+    void checkCredential(accounts::AccountStore& store);
 
   signals:
     void finished();
@@ -142,7 +142,7 @@ class SessionHost : public QObject {
     std::vector<std::pair<quint64, Done>> m_mailbox;
     QTimer* m_accountCheck;
     QString m_accountsFolder;
-    std::unique_ptr<engine::AccountStore> m_store;
+    std::unique_ptr<accounts::AccountStore> m_store;
 };
 
 } // namespace dudodu::server

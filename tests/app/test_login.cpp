@@ -1,5 +1,6 @@
 // The login window over a private copy of the demo database: the three kinds of users, the refusals,
 // the version check and the quoting of the account.
+#include "accounts/AccountStore.h"
 #include "app/LoginForm.h"
 #include "app/UpdateProgForm.h"
 #include "base/ScriptedDialogs.h"
@@ -7,7 +8,6 @@
 #include "common/Helpers.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
-#include "engine/Accounts.h"
 #include "engine/DemoFixture.h"
 #include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
@@ -223,7 +223,9 @@ TEST_F(LoginTest, AccountsWithQuotesCannotChangeTheStatements) {
     for (const QString& account : accounts) {
         SCOPED_TRACE(account.toStdString());
         QString error;
-        ASSERT_TRUE(rig.engine->accounts().setPassword(account, kPassword, &error)) << error.toStdString();
+        ASSERT_TRUE(
+            accounts::AccountStore::open(rig.engine->folder())->setPassword(account, kPassword, &error))
+            << error.toStdString();
         dialogs->clear();
         EXPECT_EQ(rig.logIn(account), TfrmLOGIN::mrNo);
         ASSERT_EQ(dialogs->shown().size(), 1);

@@ -1,7 +1,7 @@
 // The demo database (consistency, rentals, accounts, the collisions the inspections look for), the
 // server functions and procedures, and the schema properties the client's statements rely on.
+#include "accounts/AccountStore.h"
 #include "demo/DemoData.h"
-#include "engine/Accounts.h"
 #include "engine/DemoFixture.h"
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 using namespace dudodu::engine;
+using dudodu::accounts::AccountStore;
 using dudodu::demo::createDemoDatabase;
 using dudodu::demo::DemoOptions;
 using dudodu::test::demoError;
@@ -311,13 +312,14 @@ TEST_F(DemoData, ConfigurationOpensOnTheLastGeneratedSemester) {
 TEST_F(DemoData, DemoAccountsLogInWithTheirPasswordOnlyAndHaveTheirRoles) {
     const QStringList accounts = {"office", "programmer", "cssuser", "CS__",      "GC__",
                                   "TH__",   "CM__",       "norole",  "cssnogrant"};
+    const std::unique_ptr<AccountStore> store = AccountStore::open(s_engine->folder());
     for (const QString& account : accounts) {
-        EXPECT_TRUE(s_engine->verifyAccount(account, "demo1234")) << account.toStdString();
-        EXPECT_FALSE(s_engine->verifyAccount(account, "demo12345")) << account.toStdString();
-        EXPECT_FALSE(s_engine->verifyAccount(account, "")) << account.toStdString();
+        EXPECT_TRUE(store->verifyPassword(account, "demo1234")) << account.toStdString();
+        EXPECT_FALSE(store->verifyPassword(account, "demo12345")) << account.toStdString();
+        EXPECT_FALSE(store->verifyPassword(account, "")) << account.toStdString();
     }
-    EXPECT_FALSE(s_engine->verifyAccount("nobody", "demo1234"));
-    EXPECT_FALSE(s_engine->verifyAccount("t10001", "demo1234")); // teachers have no password here
+    EXPECT_FALSE(store->verifyPassword("nobody", "demo1234"));
+    EXPECT_FALSE(store->verifyPassword("t10001", "demo1234")); // teachers have no password here
 
     auto ident = [&](const char* account) {
         return column(db(), "select ident from VELMCC_DB.user_data where u_id=?",
@@ -548,9 +550,9 @@ TEST_F(ServerFunctions, PositionalCopiesOfChildRowsLandInTheirColumns) {
 TEST(Accounts, PasswordsAreSaltedAndReplaceable) {
     QTemporaryDir dir;
     QString error;
-    std::unique_ptr<Engine> engine = Engine::create(dir.path(), &error);
-    ASSERT_TRUE(engine) << error.toStdString();
-    AccountStore& accounts = engine->accounts();
+    const std::unique_ptr<AccountStore> store = AccountStore::open(dir.path());
+    ASSERT_TRUE(store->openError().isEmpty()) << store->openError().toStdString();
+    AccountStore& accounts = *store;
     // The store's own file, as the test's oracle.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(AccountStore::fileName()).toUtf8().constData(), &db),
