@@ -4,6 +4,7 @@
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
+#include "server/SessionHost.h"
 
 #include <QFile>
 #include <QSslConfiguration>
@@ -239,7 +240,7 @@ void Server::adopt(QSslSocket* socket) {
     QMetaObject::invokeMethod(
         io->host.get(),
         [host = io->host.get(), socket = owned.release(),
-         context = SessionContext{&m_config, &m_throttle, &m_log, m_pool.get()}] {
+         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get()}] {
             host->adopt(socket, context);
         },
         Qt::QueuedConnection);

@@ -215,11 +215,11 @@ TEST(SecurityTest, ASprayOverNewConnectionsLocksTheAddressAtTheServer) {
     for (int i = 0; i < guesses; ++i) {
         auto connection = server.connection();
         EXPECT_FALSE(openAndWait(*connection, QStringLiteral("victim%1").arg(i), QStringLiteral("wrong")));
-        EXPECT_EQ(connection->lastError(), QStringLiteral("The account or the password was refused.")) << i;
+        EXPECT_EQ(connection->lastError(), TConnection::accountRefusedText()) << i;
     }
     auto connection = server.connection();
     EXPECT_FALSE(openAndWait(*connection, QStringLiteral("office"), kDemoPassword));
-    EXPECT_EQ(connection->lastError(), QStringLiteral("Too many failed logins; try again in 1 s."));
+    EXPECT_EQ(connection->lastError(), server::LoginThrottle::refusalText(1000));
     EXPECT_TRUE(server.waitForLog({QStringLiteral("login-throttled"), QStringLiteral("account=office")}));
 }
 
