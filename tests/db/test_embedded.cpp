@@ -1,5 +1,5 @@
 #include "db/FakeConnection.h"
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
 #include "accounts/AccountStore.h"
 #include "base/Errors.h"

@@ -4,7 +4,7 @@
 #include "db/Connection.h"
 #include "db/Protocol.h"
 #include "engine/DemoFixture.h"
-#include "model/LoginRoles.h"
+#include "login/LoginRoles.h"
 #include "server/Backend.h"
 #include "server/LoginService.h"
 #include "server/LoginThrottle.h"
