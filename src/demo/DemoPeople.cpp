@@ -1,6 +1,7 @@
 // Teachers and their accounts, rooms, the demo login accounts and the code tables.
 #include "accounts/AccountStore.h"
 #include "demo/DemoModel.h"
+#include "dudodu/Version.h"
 #include "engine/Engine.h"
 
 #include <sqlite3.h>
@@ -172,7 +173,7 @@ void writeAccounts(Demo& demo) {
 
 void writeCodeTables(Demo& demo) {
     Inserter config(demo.db, "INSERT INTO VELM_DBASE.SUBJSELE_CONFIG (ITEM_NAME, ITEM_VALUE) VALUES (?,?)");
-    config.row({"課程表程式版本", "4.197"});
+    config.row({"課程表程式版本", kProgramVersion}); // the demo asks for this very program
     config.row({"課程設計學年", QString::number(kDesignYear)});
     config.row({"課程設計學期", QString::number(kDesignSemester)});
     config.row({"課程設計資料修改設定", "讀寫"});

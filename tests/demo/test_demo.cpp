@@ -2,6 +2,7 @@
 // server functions and procedures, and the schema properties the client's statements rely on.
 #include "accounts/AccountStore.h"
 #include "demo/DemoData.h"
+#include "dudodu/Version.h"
 #include "engine/DemoFixture.h"
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
@@ -301,7 +302,7 @@ TEST_F(DemoData, ConfigurationOpensOnTheLastGeneratedSemester) {
                       {QString::fromUtf8(name)})
             .value(0);
     };
-    EXPECT_EQ(item("課程表程式版本"), "4.197");
+    EXPECT_EQ(item("課程表程式版本"), QLatin1String(dudodu::kProgramVersion));
     EXPECT_EQ(item("課程設計資料修改設定"), "讀寫");
     EXPECT_EQ(item("課程設計學年") + item("課程設計學期"),
               column(db(), "select max(YEAR*10+SEME) from GADEP.RMR_YEARSEME").value(0));
