@@ -5,7 +5,7 @@
 //
 // Uses the demo database in $DUDODU_BENCH_DB, or creates one at scale 1 in a temporary folder.
 #include "ServerHarness.h"
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 
 #include "app/UpdateProgForm.h"
 #include "base/Errors.h"
+#include "base/SqlText.h"
 #include "common/Helpers.h"
 #include "common/Widgets.h"
 #include "db/DataModule.h"
-#include "db/SqlText.h"
 #include "forms/main/KursplanForm.h"
-#include "model/LoginRoles.h"
-#include "model/LoginSql.h"
+#include "login/LoginRoles.h"
+#include "login/LoginSql.h"
 
 #include <QComboBox>
 #include <QGridLayout>

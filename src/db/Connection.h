@@ -4,6 +4,7 @@
 #pragma once
 
 #include "db/ResultTable.h"
+#include "dudodu/Version.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,7 @@ class TConnection : public QObject {
     Q_OBJECT
   public:
     static QString applicationName() { return QStringLiteral("dudodu"); }
-    static QString applicationVersion() { return QStringLiteral("4.197"); }
+    static QString applicationVersion() { return QString::fromLatin1(kProgramVersion); }
     // What the embedded engine and dudodu-server say when the account or the password is wrong;
     // other refusals carry their own text.
     static QString accountRefusedText() { return QStringLiteral("The account or the password was refused."); }

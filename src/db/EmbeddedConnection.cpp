@@ -1,5 +1,6 @@
 #include "db/EmbeddedConnection.h"
 
+#include "accounts/AccountStore.h"
 #include "db/EngineReply.h"
 #include "engine/Engine.h"
 
@@ -24,7 +25,7 @@ void TEmbeddedConnection::open(const QString& user, const QString& password) {
         emit failed(TConnectionFailure::Other, false);
         return;
     }
-    if (!engine->verifyAccount(user, password)) {
+    if (!accounts::AccountStore::open(engine->folder())->verifyPassword(user, password)) {
         setLastError(accountRefusedText(), TConnectionFailure::Refused);
         emit loginVerdict(false);
         return;

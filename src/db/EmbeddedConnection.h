@@ -1,5 +1,5 @@
 // The connection to the embedded engine: the four databases of a folder, opened in this process.
-// The account and password are checked against the engine's account store, so a login that works
+// The account and password are checked against the folder's account store, so a login that works
 // here works the same through the server.
 #pragma once
 

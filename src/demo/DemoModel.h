@@ -137,7 +137,7 @@ struct Semester {
 // Everything the generator writes, and the shared state of its steps.
 struct Demo {
     sqlite3* db = nullptr;  // the engine's connection (engine::RawHandle)
-    engine::Engine& engine; // for what has an engine interface: the account store
+    engine::Engine& engine; // for what has an engine interface: its folder, where the account store is
     DemoOptions options;
     Rng rng;
     std::vector<Unit> units;

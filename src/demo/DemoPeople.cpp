@@ -1,6 +1,7 @@
 // Teachers and their accounts, rooms, the demo login accounts and the code tables.
+#include "accounts/AccountStore.h"
 #include "demo/DemoModel.h"
-#include "engine/Accounts.h"
+#include "dudodu/Version.h"
 #include "engine/Engine.h"
 
 #include <sqlite3.h>
@@ -161,18 +162,18 @@ void writeAccounts(Demo& demo) {
     // 21), outside the department accounts' list, so the client refuses it without a message.
     accounts << QStringLiteral("CS__") << QStringLiteral("GC__") << QStringLiteral("TH__")
              << QStringLiteral("CM__");
+    const std::unique_ptr<accounts::AccountStore> store = accounts::AccountStore::open(demo.engine.folder());
     for (const QString& account : accounts) {
         QString error;
         // The demo password is public: a costly hash would only slow down making the demo.
-        if (!demo.engine.accounts().setPassword(account, demoPassword(), &error,
-                                                engine::AccountStore::HashCost::Minimal))
+        if (!store->setPassword(account, demoPassword(), &error, accounts::AccountStore::HashCost::Minimal))
             throw DemoError(error.toStdString());
     }
 }
 
 void writeCodeTables(Demo& demo) {
     Inserter config(demo.db, "INSERT INTO VELM_DBASE.SUBJSELE_CONFIG (ITEM_NAME, ITEM_VALUE) VALUES (?,?)");
-    config.row({"課程表程式版本", "4.197"});
+    config.row({"課程表程式版本", kProgramVersion}); // the demo asks for this very program
     config.row({"課程設計學年", QString::number(kDesignYear)});
     config.row({"課程設計學期", QString::number(kDesignSemester)});
     config.row({"課程設計資料修改設定", "讀寫"});

@@ -1,6 +1,5 @@
 #include "engine/Engine.h"
 
-#include "engine/Accounts.h"
 #include "engine/Catalog.h"
 #include "engine/EngineInternal.h"
 #include "engine/Interpreter.h"
@@ -63,7 +62,6 @@ struct Engine::Impl {
     Catalog catalog;
     Clock clock;
     QHash<QString, std::shared_ptr<Program>> cache;
-    std::unique_ptr<AccountStore> accounts; // opened on first use
     Authorizer authorizer;
     ReplyLimits replyLimits;
     std::shared_ptr<WriteGate> writeGate;
@@ -243,15 +241,6 @@ BatchResult Engine::execute(const QString& batch) {
     WriteTurn turn(d->writeGate.get(), d->writeWaitMs);
     Interpreter(d->db, tokens, result, d->replyLimits, &turn).run(*program);
     return result;
-}
-
-bool Engine::verifyAccount(const QString& user, const QString& password) {
-    return accounts().verifyPassword(user, password);
-}
-
-AccountStore& Engine::accounts() {
-    if (!d->accounts) d->accounts = AccountStore::open(d->dir);
-    return *d->accounts;
 }
 
 void Engine::setUserKind(UserKind kind) {

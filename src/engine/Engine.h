@@ -16,8 +16,6 @@ struct sqlite3;
 
 namespace dudodu::engine {
 
-class AccountStore;
-
 enum class ColumnType { Unknown, Integer, Double, Text, Date };
 
 // One row-returning statement's result. A NULL is an invalid QVariant; other values are
@@ -76,13 +74,6 @@ class Engine {
 
     // Runs one batch (statements separated by line breaks or ';'). Never throws.
     BatchResult execute(const QString& batch);
-
-    // True when the account exists in the folder's account store, is enabled and the password
-    // matches.
-    bool verifyAccount(const QString& user, const QString& password);
-    // The account store of this folder (adding, resetting, disabling accounts), opened on first
-    // use. It is a file of its own: no batch of this engine can reach it.
-    AccountStore& accounts();
 
     // Restricts what batches may write to what kind of user may write (Authorizer.h); statements
     // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.

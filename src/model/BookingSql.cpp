@@ -1,6 +1,6 @@
 #include "model/BookingSql.h"
 
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 
 #include <QStringList>
 

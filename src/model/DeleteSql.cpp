@@ -1,8 +1,8 @@
 #include "model/DeleteSql.h"
 
 #include "base/Errors.h"
+#include "base/SqlText.h"
 #include "db/DataSet.h"
-#include "db/SqlText.h"
 #include "model/OfferingBatches.h"
 #include "model/SaveChecks.h"
 #include "model/StringList.h"

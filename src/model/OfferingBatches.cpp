@@ -1,6 +1,6 @@
 #include "model/OfferingBatches.h"
 
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 #include "model/ClassRoomList.h"
 
 #include <QDate>

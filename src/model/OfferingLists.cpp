@@ -1,9 +1,9 @@
 #include "model/OfferingLists.h"
 
 #include "base/Errors.h"
+#include "base/SqlText.h"
 #include "base/Text.h"
 #include "db/DataSet.h"
-#include "db/SqlText.h"
 #include "model/OfferingSql.h"
 
 namespace dudodu {

@@ -1,6 +1,6 @@
 #include "model/OfferingSql.h"
 
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 
 namespace dudodu {
 

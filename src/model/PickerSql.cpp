@@ -1,6 +1,6 @@
 #include "model/PickerSql.h"
 
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 
 namespace dudodu {
 

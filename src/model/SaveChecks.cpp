@@ -1,8 +1,8 @@
 #include "model/SaveChecks.h"
 
 #include "base/ColumnSizes.h"
+#include "base/SqlText.h"
 #include "base/Text.h"
-#include "db/SqlText.h"
 
 #include <QRegularExpression>
 

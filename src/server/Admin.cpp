@@ -1,6 +1,6 @@
 #include "server/Admin.h"
 
-#include "engine/Accounts.h"
+#include "accounts/AccountStore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +27,12 @@ bool runAccountCommand(const QString& folder, AccountCommand command, const QStr
         return false;
     }
     // The store alone: an SQL Server installation keeps it in a folder without database files.
-    const std::unique_ptr<engine::AccountStore> store = engine::AccountStore::open(folder);
+    const std::unique_ptr<accounts::AccountStore> store = accounts::AccountStore::open(folder);
     if (!store->openError().isEmpty()) {
         *error = store->openError();
         return false;
     }
-    engine::AccountStore& accounts = *store;
+    accounts::AccountStore& accounts = *store;
     const bool exists = accounts.exists(name);
     switch (command) {
     case AccountCommand::Add:

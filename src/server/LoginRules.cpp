@@ -1,7 +1,7 @@
 #include "server/LoginRules.h"
 
-#include "model/LoginRoles.h"
-#include "model/LoginSql.h"
+#include "login/LoginRoles.h"
+#include "login/LoginSql.h"
 #include "server/Backend.h"
 
 #include <optional>

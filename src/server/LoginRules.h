@@ -1,7 +1,7 @@
 // The login rules of the client, applied by the server before it opens a session: the account's
 // role decides its kind, a curriculum-system user needs granted departments for the design year, and
 // a department account must name a department of the department list. The statements are the
-// client's own (model/LoginSql.h), run on the session's database.
+// client's own (login/LoginSql.h), run on the session's database.
 #pragma once
 
 #include "engine/Authorizer.h"

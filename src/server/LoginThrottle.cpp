@@ -20,6 +20,10 @@ void LoginThrottle::setClock(std::function<qint64()> clock) {
     m_clock = std::move(clock);
 }
 
+QString LoginThrottle::refusalText(qint64 waitMs) {
+    return QStringLiteral("Too many failed logins; try again in %1 s.").arg((waitMs + 999) / 1000);
+}
+
 qint64 LoginThrottle::waitMs(const QString& account, const QString& address) {
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock();

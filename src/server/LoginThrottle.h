@@ -23,6 +23,8 @@ class LoginThrottle {
 
     // Milliseconds to wait before the account may try again from this address; 0 when it may now.
     qint64 waitMs(const QString& account, const QString& address);
+    // What a client is told when its login waits waitMs more: the seconds, rounded up.
+    static QString refusalText(qint64 waitMs);
     void recordFailure(const QString& account, const QString& address);
     void recordSuccess(const QString& account, const QString& address);
 

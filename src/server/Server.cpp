@@ -1,9 +1,10 @@
 #include "server/Server.h"
 
-#include "engine/Accounts.h"
+#include "accounts/AccountStore.h"
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
+#include "server/SessionHost.h"
 
 #include <QFile>
 #include <QSslConfiguration>
@@ -77,7 +78,7 @@ bool Server::start(QString* error) {
     if (!loadIdentity(m_config, &ssl, error)) return false;
     // Opening the account store moves the accounts of an earlier version out of the database, so
     // that no session ever sees them; a store that cannot be opened stops the start.
-    if (const auto store = engine::AccountStore::open(m_config.accountsFolder);
+    if (const auto store = accounts::AccountStore::open(m_config.accountsFolder);
         !store->openError().isEmpty()) {
         *error = store->openError();
         return false;
@@ -239,7 +240,7 @@ void Server::adopt(QSslSocket* socket) {
     QMetaObject::invokeMethod(
         io->host.get(),
         [host = io->host.get(), socket = owned.release(),
-         context = SessionContext{&m_config, &m_throttle, &m_log, m_pool.get()}] {
+         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get()}] {
             host->adopt(socket, context);
         },
         Qt::QueuedConnection);

@@ -29,6 +29,11 @@ QString logName(const QString& value) {
     return escapeControls(value.left(kLogNameLength)) + QStringLiteral("...(%1 chars)").arg(value.size());
 }
 
+QString whoText(const QString& account, const QString& address) {
+    return QStringLiteral("account=%1 addr=%2")
+        .arg(account.isEmpty() ? QStringLiteral("-") : logName(account), address);
+}
+
 struct ServerLog::Impl {
     QMutex mutex;
     QElapsedTimer windowClock;

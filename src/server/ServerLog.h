@@ -12,6 +12,8 @@ namespace dudodu::server {
 // kLogNameLength characters, control characters escaped.
 inline constexpr int kLogNameLength = 64;
 QString logName(const QString& value);
+// How the log names a session: "account=... addr=...", "-" for an account not known yet.
+QString whoText(const QString& account, const QString& address);
 
 class ServerLog {
   public:

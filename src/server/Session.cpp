@@ -1,44 +1,27 @@
 #include "server/Session.h"
 
-#include "engine/Accounts.h"
-#include "engine/Engine.h"
+#include "accounts/AccountStore.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
-#include "server/LoginRules.h"
-#include "server/LoginThrottle.h"
+#include "server/LoginService.h"
 #include "server/ServerConfig.h"
 #include "server/ServerLog.h"
+#include "server/SessionHost.h"
 
-#include <QDir>
 #include <QSslSocket>
 #include <QtEndian>
 
 namespace dudodu::server {
 
 namespace {
-const QString kRefused = QStringLiteral("The account or the password was refused.");
 // How long a closing session waits for its last bytes to leave before dropping the connection.
 constexpr int kGoodbyeMs = 2000;
 
-QString whoText(const QString& account, const QString& address) {
-    return QStringLiteral("account=%1 addr=%2")
-        .arg(account.isEmpty() ? QStringLiteral("-") : logName(account), address);
-}
 QString unexpectedText(const protocol::Message& message, bool loggedIn) {
     return QStringLiteral("unexpected %1 message%2")
         .arg(protocol::messageName(message), loggedIn ? QString() : QStringLiteral(" before login"));
 }
 } // namespace
-
-// What a login check on the pool found; the session acts on it in its own thread.
-struct Session::LoginOutcome {
-    protocol::LoginVerdict verdict;
-    std::shared_ptr<Backend> backend; // set when the login was accepted
-    QString account;
-    QString stamp;     // the account's credential stamp when the password was checked
-    QString endReason; // when refused
-    bool endIsError = false;
-};
 
 Session::Session(std::unique_ptr<QSslSocket> socket, const SessionContext& context, SessionHost* host,
                  quint64 id)
@@ -64,7 +47,7 @@ Session::~Session() {
     }
 }
 
-void Session::checkCredential(engine::AccountStore& store) {
+void Session::checkCredential(accounts::AccountStore& store) {
     if (m_ended || !m_backend) return;
     const std::optional<QString> stamp = store.credentialStamp(m_account);
     if (stamp && *stamp != m_stamp)
@@ -188,65 +171,13 @@ void Session::replyDone(const QByteArray& frame) {
 }
 
 void Session::login(const protocol::LoginRequest& request) {
-    const bool queued = runInPool([context = m_context, request, peer = m_socket->peerAddress().toString(),
-                                   address = m_address]() -> SessionHost::Done {
-        LoginOutcome out;
-        const QString account = request.account.trimmed();
-        const QString logged = logName(account);
-        const auto refuse = [&](const QString& verdict, const QString& reason, bool isError) {
-            out.verdict = protocol::LoginVerdict{false, verdict};
-            out.endReason = reason;
-            out.endIsError = isError;
-        };
-        QString error;
-        const ServerConfig& config = *context.config;
-        std::unique_ptr<engine::AccountStore> store;
-        if (const qint64 wait = context.throttle->waitMs(account, peer); wait > 0) {
-            context.log->writeLimited(
-                QStringLiteral("login-throttled account=%1 addr=%2").arg(logged, address));
-            refuse(QStringLiteral("Too many failed logins; try again in %1 s.").arg((wait + 999) / 1000),
-                   QStringLiteral("login throttled"), false);
-        } else if (store = engine::AccountStore::open(config.accountsFolder); !store->openError().isEmpty()) {
-            context.log->write(
-                QStringLiteral("error addr=%1 account store: %2").arg(address, store->openError()));
-            refuse(QStringLiteral("The server cannot check accounts now."),
-                   QStringLiteral("account store unavailable"), true);
-        } else if (!store->verifyPassword(account, request.password)) {
-            context.throttle->recordFailure(account, peer);
-            context.log->writeLimited(
-                QStringLiteral("login-refused account=%1 addr=%2").arg(logged, address));
-            refuse(kRefused, QStringLiteral("login refused"), false);
-        } else {
-            context.throttle->recordSuccess(account, peer);
-            out.stamp = store->credentialStamp(account).value_or(QString());
-            std::unique_ptr<Backend> backend = openBackend(config, &error);
-            LoginDecision decision;
-            if (backend) {
-                decision = decideLogin(*backend, account);
-                error = decision.error;
-            }
-            if (backend && decision.allowed)
-                backend = restrictedBackend(config, std::move(backend), decision.kind, &error);
-            if (!backend || !error.isEmpty()) {
-                context.log->write(
-                    QStringLiteral("error %1 database: %2").arg(whoText(account, address), error));
-                refuse(QStringLiteral("The server cannot reach its database: ") + error,
-                       QStringLiteral("database unavailable"), true);
-            } else if (!decision.allowed) {
-                // The same refusal as the client's login window gives; no session for the account.
-                context.log->write(QStringLiteral("login-no-right %1").arg(whoText(account, address)));
-                refuse(decision.refusal, QStringLiteral("no right to use the program"), false);
-            } else {
-                out.backend = std::move(backend);
-                out.account = account;
-                out.verdict = protocol::LoginVerdict{true, {}};
-                context.log->write(QStringLiteral("login %1 kind=%2 app=%3 version=%4")
-                                       .arg(whoText(account, address), engine::userKindName(decision.kind),
-                                            logName(request.application), logName(request.version)));
-            }
-        }
-        return [out = std::move(out)](Session& session) mutable { session.loginDone(out); };
-    });
+    const bool queued =
+        runInPool([service = m_context.login, request, peer = m_socket->peerAddress().toString(),
+                   address = m_address]() -> SessionHost::Done {
+            return [outcome = service->login(request, peer, address)](Session& session) mutable {
+                session.loginDone(outcome);
+            };
+        });
     // Many logins at once wait for the pool (and for a hashing slot): the client is told, so that the
     // wait does not count against its patience. The verdict follows in any case.
     if (queued) send(protocol::LoginQueued{});
@@ -255,16 +186,16 @@ void Session::login(const protocol::LoginRequest& request) {
 void Session::loginDone(LoginOutcome& outcome) {
     m_busy = false;
     if (m_ended) return; // the engine, if any, closes with the outcome
-    if (!outcome.backend) {
+    if (!outcome.accepted) {
         // end() logs the reason under the account as the client gave it, like the refusal line
-        send(outcome.verdict);
+        send(protocol::LoginVerdict{false, outcome.refusal});
         end(outcome.endReason, false, outcome.endIsError);
         return;
     }
     m_account = outcome.account;
     m_stamp = outcome.stamp;
     m_backend = std::move(outcome.backend);
-    send(outcome.verdict);
+    send(protocol::LoginVerdict{true, {}});
     m_timeout.start(m_context.config->idleTimeoutMs);
     serveBuffer();
 }
@@ -308,89 +239,6 @@ void Session::end(const QString& reason, bool tellPeer, bool isError) {
             m_socket->abort();
             emit finished();
         });
-}
-
-SessionHost::SessionHost() : m_accountCheck(new QTimer(this)) {
-    connect(m_accountCheck, &QTimer::timeout, this, &SessionHost::checkAccounts);
-}
-
-SessionHost::~SessionHost() = default;
-
-void SessionHost::checkAccounts() {
-    if (m_sessions.empty()) return;
-    if (!m_store || !m_store->openError().isEmpty()) m_store = engine::AccountStore::open(m_accountsFolder);
-    if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
-    for (auto& entry : m_sessions)
-        entry.second->checkCredential(*m_store);
-}
-
-void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
-    if (m_accountsFolder.isEmpty()) {
-        m_accountsFolder = context.config->accountsFolder;
-        m_accountCheck->start(kAccountCheckMs);
-    }
-    const quint64 id = m_nextId++;
-    auto session = std::make_unique<Session>(std::unique_ptr<QSslSocket>(socket), context, this, id);
-    // Queued: a session is not deleted inside its own signal.
-    connect(session.get(), &Session::finished, this, [this, id] {
-        QMetaObject::invokeMethod(
-            this, [this, id] { remove(id); }, Qt::QueuedConnection);
-    });
-    Session* started = session.get();
-    m_sessions.emplace(id, std::move(session));
-    m_peers.emplace(id, Peer{socket->peerAddress(), false});
-    started->start();
-}
-
-void SessionHost::closeAll() {
-    m_accountCheck->stop(); // on its own thread, before the host leaves it
-    auto sessions = std::move(m_sessions);
-    auto peers = std::move(m_peers);
-    m_sessions.clear();
-    m_peers.clear();
-    for (auto& entry : sessions) {
-        entry.second.reset();
-        const Peer& peer = peers[entry.first];
-        emit sessionGone(peer.loggedIn, peer.address);
-    }
-}
-
-void SessionHost::remove(quint64 id) {
-    if (m_sessions.erase(id) == 0) return;
-    const Peer peer = m_peers[id];
-    m_peers.erase(id);
-    emit sessionGone(peer.loggedIn, peer.address);
-}
-
-void SessionHost::post(quint64 session, Done done) {
-    bool wake = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        wake = m_mailbox.empty();
-        m_mailbox.emplace_back(session, std::move(done));
-    }
-    // One wake-up carries every result that arrives before the host gets to them.
-    if (wake) QMetaObject::invokeMethod(this, &SessionHost::deliver, Qt::QueuedConnection);
-}
-
-void SessionHost::deliver() {
-    std::vector<std::pair<quint64, Done>> results;
-    {
-        QMutexLocker lock(&m_mutex);
-        results.swap(m_mailbox);
-    }
-    for (auto& [id, done] : results) {
-        const auto found = m_sessions.find(id);
-        if (found == m_sessions.end()) continue;
-        done(*found->second);
-        // A login finishes in a job's result: from then on the session no longer counts among
-        // the connections waiting to log in.
-        Peer& peer = m_peers[id];
-        if (!peer.loggedIn && found->second->loggedIn()) {
-            peer.loggedIn = true;
-            emit sessionLoggedIn(peer.address);
-        }
-    }
 }
 
 } // namespace dudodu::server

@@ -7,18 +7,13 @@
 #include "db/Protocol.h"
 
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QMutex>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 class QSslSocket;
 
-namespace dudodu::engine {
+namespace dudodu::accounts {
 class AccountStore;
 }
 
@@ -26,15 +21,16 @@ namespace dudodu::server {
 
 class Backend;
 class BatchPool;
-class LoginThrottle;
+class LoginService;
 class ServerLog;
 class SessionHost;
+struct LoginOutcome;
 struct ServerConfig;
 
 // What every session shares; owned by the server and outliving its sessions.
 struct SessionContext {
     const ServerConfig* config = nullptr;
-    LoginThrottle* throttle = nullptr;
+    LoginService* login = nullptr;
     ServerLog* log = nullptr;
     BatchPool* pool = nullptr;
 };
@@ -54,14 +50,12 @@ class Session : public QObject {
     void start();
     bool loggedIn() const { return m_backend != nullptr; }
     // Ends a logged-in session whose account was disabled or got a new password since its login.
-    void checkCredential(engine::AccountStore& store);
+    void checkCredential(accounts::AccountStore& store);
 
   signals:
     void finished();
 
   private:
-    struct LoginOutcome;
-
     void onReadyRead();
     // Decodes and handles the buffered requests until one is running in the pool.
     void serveBuffer();
@@ -98,51 +92,6 @@ class Session : public QObject {
     bool m_ended = false;
     bool m_busy = false; // a job of this session is queued or running
     bool m_serving = false;
-};
-
-// The sessions of one I/O thread. Jobs finished on the pool hand their results back through its
-// mailbox; a result for a session that has ended meanwhile is dropped.
-class SessionHost : public QObject {
-    Q_OBJECT
-  public:
-    using Done = std::function<void(Session&)>;
-    // How often the accounts of the open sessions are checked against the account store.
-    static constexpr int kAccountCheckMs = 1000;
-
-    SessionHost();
-    ~SessionHost() override;
-
-    // On the host's thread: serves a connection whose socket already belongs to this thread.
-    void adopt(QSslSocket* socket, const SessionContext& context);
-    // On the host's thread: ends every session ("server stopping").
-    void closeAll();
-    // Thread-safe: runs done on the session, on the host's thread.
-    void post(quint64 session, Done done);
-
-  signals:
-    // A session from address has logged in.
-    void sessionLoggedIn(const QHostAddress& address);
-    // A session has ended and is gone; loggedIn tells whether it had logged in.
-    void sessionGone(bool loggedIn, const QHostAddress& address);
-
-  private:
-    struct Peer {
-        QHostAddress address;
-        bool loggedIn = false;
-    };
-
-    void deliver();
-    void remove(quint64 id);
-    void checkAccounts();
-
-    std::unordered_map<quint64, std::unique_ptr<Session>> m_sessions;
-    std::unordered_map<quint64, Peer> m_peers; // the same keys as m_sessions
-    quint64 m_nextId = 1;
-    QMutex m_mutex;
-    std::vector<std::pair<quint64, Done>> m_mailbox;
-    QTimer* m_accountCheck;
-    QString m_accountsFolder;
-    std::unique_ptr<engine::AccountStore> m_store;
 };
 
 } // namespace dudodu::server

@@ -1,4 +1,5 @@
 // dudodu-server: runs the middleware, or one administration command, on a configuration file.
+#include "dudodu/Version.h"
 #include "server/Admin.h"
 #include "server/Server.h"
 #include "server/ServerLog.h"
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dudodu-server"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(DUDODU_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(dudodu::kProgramVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The dudodu middleware: TLS sessions that log in with an account and run SQL batches "

@@ -1,6 +1,7 @@
 // dudodu-sql: runs T-SQL against an embedded database folder and prints each result, or creates
 // the demo database.
 #include "demo/DemoData.h"
+#include "dudodu/Version.h"
 #include "engine/Engine.h"
 
 #include <QCommandLineParser>
@@ -131,7 +132,7 @@ bool createDemo(const QString& dir, double scale) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("dudodu"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("4.197"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(dudodu::kProgramVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Runs T-SQL against an embedded dudodu database folder."));

@@ -1,5 +1,6 @@
 // The login window over a private copy of the demo database: the three kinds of users, the refusals,
 // the version check and the quoting of the account.
+#include "accounts/AccountStore.h"
 #include "app/LoginForm.h"
 #include "app/UpdateProgForm.h"
 #include "base/ScriptedDialogs.h"
@@ -7,7 +8,7 @@
 #include "common/Helpers.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
-#include "engine/Accounts.h"
+#include "dudodu/Version.h"
 #include "engine/DemoFixture.h"
 #include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
@@ -22,6 +23,7 @@ namespace dudodu {
 namespace {
 
 const QString kPassword = QStringLiteral("demo1234");
+const QString kVersion = QString::fromLatin1(kProgramVersion); // the demo database asks for it
 
 // The department codes of SUB_CLASS at the given levels, in code order.
 QStringList DepartmentCodes(engine::Engine& engine, const QString& levels) {
@@ -223,7 +225,9 @@ TEST_F(LoginTest, AccountsWithQuotesCannotChangeTheStatements) {
     for (const QString& account : accounts) {
         SCOPED_TRACE(account.toStdString());
         QString error;
-        ASSERT_TRUE(rig.engine->accounts().setPassword(account, kPassword, &error)) << error.toStdString();
+        ASSERT_TRUE(
+            accounts::AccountStore::open(rig.engine->folder())->setPassword(account, kPassword, &error))
+            << error.toStdString();
         dialogs->clear();
         EXPECT_EQ(rig.logIn(account), TfrmLOGIN::mrNo);
         ASSERT_EQ(dialogs->shown().size(), 1);
@@ -244,12 +248,12 @@ TEST_F(LoginTest, AnOutdatedClientIsOfferedTheUpdateAndRefused) {
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("版本不符，請更新版本。"));
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("錯誤"));
     ASSERT_EQ(rig.updates.size(), 1);
-    EXPECT_EQ(rig.updates[0].current, QStringLiteral("4.197"));
+    EXPECT_EQ(rig.updates[0].current, kVersion);
     EXPECT_EQ(rig.updates[0].next, QStringLiteral("4.198"));
     EXPECT_EQ(rig.updates[0].baseUrl, rig.login->FUpdateBaseUrl);
     EXPECT_FALSE(rig.updates[0].loginVisible); // hidden while the update window shows
     EXPECT_EQ(rig.updates[0].ends, 1);         // its close ends the program
-    EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.4.197"));
+    EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.") + kVersion);
     EXPECT_FALSE(rig.main->LoginStateRef().FIsCurriculumOffice);
 }
 
@@ -272,8 +276,8 @@ TEST_F(LoginTest, EveryVersionCheckAppendsToTheCaptionAndTheShowingResetsTheBoxe
     ASSERT_EQ(rig.logIn(QStringLiteral("office")), TfrmLOGIN::mrYes);
     rig.login->hide();
     ASSERT_EQ(rig.logIn(QStringLiteral("CS__")), TfrmLOGIN::mrYes);
-    EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.4.197 Ver.4.197"));
-    EXPECT_EQ(rig.login->paVERSION->text(), QStringLiteral("4.197"));
+    EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.%1 Ver.%1").arg(kVersion));
+    EXPECT_EQ(rig.login->paVERSION->text(), kVersion);
 
     rig.login->hide();
     rig.login->show();

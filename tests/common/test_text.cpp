@@ -1,5 +1,5 @@
+#include "base/SqlText.h"
 #include "common/Helpers.h"
-#include "db/SqlText.h"
 
 #include <gtest/gtest.h>
 #include <limits>

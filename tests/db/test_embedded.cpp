@@ -1,11 +1,11 @@
 #include "db/FakeConnection.h"
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
+#include "accounts/AccountStore.h"
 #include "base/Errors.h"
 #include "db/ConnectionSetting.h"
 #include "db/DataModule.h"
 #include "db/EmbeddedConnection.h"
-#include "engine/Accounts.h"
 #include "engine/Engine.h"
 
 #include <QTemporaryDir>
@@ -23,7 +23,8 @@ class EmbeddedTest : public ::testing::Test {
         QString error;
         auto engine = engine::Engine::create(folder, &error);
         ASSERT_TRUE(engine) << error.toStdString();
-        ASSERT_TRUE(engine->accounts().setPassword(QStringLiteral("IM__"), QStringLiteral("pa'ss"), &error))
+        ASSERT_TRUE(accounts::AccountStore::open(folder)->setPassword(QStringLiteral("IM__"),
+                                                                      QStringLiteral("pa'ss"), &error))
             << error.toStdString();
     }
     QTemporaryDir dir;

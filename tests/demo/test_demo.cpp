@@ -1,7 +1,8 @@
 // The demo database (consistency, rentals, accounts, the collisions the inspections look for), the
 // server functions and procedures, and the schema properties the client's statements rely on.
+#include "accounts/AccountStore.h"
 #include "demo/DemoData.h"
-#include "engine/Accounts.h"
+#include "dudodu/Version.h"
 #include "engine/DemoFixture.h"
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 using namespace dudodu::engine;
+using dudodu::accounts::AccountStore;
 using dudodu::demo::createDemoDatabase;
 using dudodu::demo::DemoOptions;
 using dudodu::test::demoError;
@@ -300,7 +302,7 @@ TEST_F(DemoData, ConfigurationOpensOnTheLastGeneratedSemester) {
                       {QString::fromUtf8(name)})
             .value(0);
     };
-    EXPECT_EQ(item("課程表程式版本"), "4.197");
+    EXPECT_EQ(item("課程表程式版本"), QLatin1String(dudodu::kProgramVersion));
     EXPECT_EQ(item("課程設計資料修改設定"), "讀寫");
     EXPECT_EQ(item("課程設計學年") + item("課程設計學期"),
               column(db(), "select max(YEAR*10+SEME) from GADEP.RMR_YEARSEME").value(0));
@@ -311,13 +313,14 @@ TEST_F(DemoData, ConfigurationOpensOnTheLastGeneratedSemester) {
 TEST_F(DemoData, DemoAccountsLogInWithTheirPasswordOnlyAndHaveTheirRoles) {
     const QStringList accounts = {"office", "programmer", "cssuser", "CS__",      "GC__",
                                   "TH__",   "CM__",       "norole",  "cssnogrant"};
+    const std::unique_ptr<AccountStore> store = AccountStore::open(s_engine->folder());
     for (const QString& account : accounts) {
-        EXPECT_TRUE(s_engine->verifyAccount(account, "demo1234")) << account.toStdString();
-        EXPECT_FALSE(s_engine->verifyAccount(account, "demo12345")) << account.toStdString();
-        EXPECT_FALSE(s_engine->verifyAccount(account, "")) << account.toStdString();
+        EXPECT_TRUE(store->verifyPassword(account, "demo1234")) << account.toStdString();
+        EXPECT_FALSE(store->verifyPassword(account, "demo12345")) << account.toStdString();
+        EXPECT_FALSE(store->verifyPassword(account, "")) << account.toStdString();
     }
-    EXPECT_FALSE(s_engine->verifyAccount("nobody", "demo1234"));
-    EXPECT_FALSE(s_engine->verifyAccount("t10001", "demo1234")); // teachers have no password here
+    EXPECT_FALSE(store->verifyPassword("nobody", "demo1234"));
+    EXPECT_FALSE(store->verifyPassword("t10001", "demo1234")); // teachers have no password here
 
     auto ident = [&](const char* account) {
         return column(db(), "select ident from VELMCC_DB.user_data where u_id=?",
@@ -548,9 +551,9 @@ TEST_F(ServerFunctions, PositionalCopiesOfChildRowsLandInTheirColumns) {
 TEST(Accounts, PasswordsAreSaltedAndReplaceable) {
     QTemporaryDir dir;
     QString error;
-    std::unique_ptr<Engine> engine = Engine::create(dir.path(), &error);
-    ASSERT_TRUE(engine) << error.toStdString();
-    AccountStore& accounts = engine->accounts();
+    const std::unique_ptr<AccountStore> store = AccountStore::open(dir.path());
+    ASSERT_TRUE(store->openError().isEmpty()) << store->openError().toStdString();
+    AccountStore& accounts = *store;
     // The store's own file, as the test's oracle.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(AccountStore::fileName()).toUtf8().constData(), &db),

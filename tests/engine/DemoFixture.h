@@ -2,11 +2,11 @@
 // once (the folder in $DUDODU_TEST_DEMO) and each process takes its own copy, so no process can
 // change another's; without that folder (a test program started by hand) it is generated here.
 // Tests only read it; a test that writes works on its own copy (copyDemoDatabase). A test program
-// that includes this header links dudodu_demo.
+// that includes this header links dudodu_demo and dudodu_accounts.
 #pragma once
 
+#include "accounts/AccountStore.h"
 #include "demo/DemoData.h"
-#include "engine/Accounts.h"
 #include "engine/Engine.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ inline QStringList demoFiles() {
     QStringList files;
     for (const QString& name : engine::Engine::databaseNames())
         files << engine::Engine::fileName(name);
-    return files << engine::AccountStore::fileName();
+    return files << accounts::AccountStore::fileName();
 }
 
 struct DemoDatabase {

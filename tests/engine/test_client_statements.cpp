@@ -4,12 +4,12 @@
 // computed by plain SQLite). The attributes are written as in the corpus files.
 #include "engine/Corpus.h"
 
+#include "login/LoginSql.h"
 #include "model/BookingSql.h"
 #include "model/CourseListSql.h"
 #include "model/DeleteSql.h"
 #include "model/DepYearSql.h"
 #include "model/EditorSql.h"
-#include "model/LoginSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 #include "model/PickerSql.h"

@@ -4,8 +4,8 @@
 // the log stays readable and bounded.
 #include "ServerFixture.h"
 
+#include "accounts/AccountStore.h"
 #include "db/DataModule.h"
-#include "engine/Accounts.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ using server::AccountCommand;
 // The demo's accounts carry hashes of libsodium's least cost; with the same limits in force, logins
 // of this program do not replace them, and a storm of test logins stays quick.
 const bool kQuickHashes = [] {
-    engine::AccountStore::setHashLimits(0, 0);
+    accounts::AccountStore::setHashLimits(0, 0);
     return true;
 }();
 
@@ -35,7 +35,7 @@ std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const QString
 TEST(SecurityTest, NoKindOfAccountReachesTheAccountStore) {
     TestServer server;
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
-    const QString store = QDir(server.folder).filePath(engine::AccountStore::fileName());
+    const QString store = QDir(server.folder).filePath(accounts::AccountStore::fileName());
     // The takeover of the old store: overwrite the programmer's hash with one of a known password.
     const QStringList attempts = {
         QStringLiteral("select u_id, salt, hash from VELMCC_DB..account_password"),
@@ -55,7 +55,7 @@ TEST(SecurityTest, NoKindOfAccountReachesTheAccountStore) {
     }
     const auto permissions = QFileInfo(store).permissions();
     EXPECT_EQ(permissions & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), 0);
-    EXPECT_TRUE(engine::AccountStore::open(server.folder)
+    EXPECT_TRUE(accounts::AccountStore::open(server.folder)
                     ->storedHash(QStringLiteral("programmer"))
                     .startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(loggedIn(server, QStringLiteral("programmer")));
@@ -142,7 +142,7 @@ TEST(SecurityTest, DisablingOrResettingAnAccountEndsItsSessions) {
 TEST(SecurityTest, AnOldPbkdf2StoreIsMovedOutOfTheDatabaseAndUpgradedAtLogin) {
     // The earlier version's store: a table of the account database, 20,000 PBKDF2 iterations.
     TestServer server({}, [](const QString& folder) {
-        if (!QFile::remove(QDir(folder).filePath(engine::AccountStore::fileName()))) return false;
+        if (!QFile::remove(QDir(folder).filePath(accounts::AccountStore::fileName()))) return false;
         sqlite3* db = nullptr;
         const auto close = qScopeGuard([&] { sqlite3_close(db); });
         if (sqlite3_open(QDir(folder).filePath(QStringLiteral("VELMCC_DB.sqlite")).toUtf8().constData(),
@@ -163,11 +163,11 @@ TEST(SecurityTest, AnOldPbkdf2StoreIsMovedOutOfTheDatabaseAndUpgradedAtLogin) {
     EXPECT_FALSE(loggedIn(server, QStringLiteral("CS__"))); // its disabled flag came along
     auto wrong = server.connection();
     EXPECT_FALSE(openAndWait(*wrong, QStringLiteral("office"), QStringLiteral("wrong-password")));
-    EXPECT_TRUE(engine::AccountStore::open(server.folder)
+    EXPECT_TRUE(accounts::AccountStore::open(server.folder)
                     ->storedHash(QStringLiteral("office"))
                     .startsWith(QStringLiteral("pbkdf2-sha256$20000$")));
     EXPECT_TRUE(loggedIn(server, QStringLiteral("office")));
-    EXPECT_TRUE(engine::AccountStore::open(server.folder)
+    EXPECT_TRUE(accounts::AccountStore::open(server.folder)
                     ->storedHash(QStringLiteral("office"))
                     .startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(loggedIn(server, QStringLiteral("office"))); // and the new hash verifies
@@ -215,11 +215,11 @@ TEST(SecurityTest, ASprayOverNewConnectionsLocksTheAddressAtTheServer) {
     for (int i = 0; i < guesses; ++i) {
         auto connection = server.connection();
         EXPECT_FALSE(openAndWait(*connection, QStringLiteral("victim%1").arg(i), QStringLiteral("wrong")));
-        EXPECT_EQ(connection->lastError(), QStringLiteral("The account or the password was refused.")) << i;
+        EXPECT_EQ(connection->lastError(), TConnection::accountRefusedText()) << i;
     }
     auto connection = server.connection();
     EXPECT_FALSE(openAndWait(*connection, QStringLiteral("office"), kDemoPassword));
-    EXPECT_EQ(connection->lastError(), QStringLiteral("Too many failed logins; try again in 1 s."));
+    EXPECT_EQ(connection->lastError(), server::LoginThrottle::refusalText(1000));
     EXPECT_TRUE(server.waitForLog({QStringLiteral("login-throttled"), QStringLiteral("account=office")}));
 }
 

@@ -1,7 +1,7 @@
 // A real dudodu-server on a loopback port: logins, the same answers as the embedded connection,
 // errors, large results, atomic batches, and what a session may do before and after its login.
 #include "ServerFixture.h"
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
 #include "db/ConnectionSetting.h"
 #include "db/DataModule.h"

@@ -6,7 +6,7 @@
 #include "common/Widgets.h"
 #include "db/DataModule.h"
 #include "forms/main/CourseGrid.h"
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The account store file. Hash texts: libsodium's "$argon2id$v=19$m=…,t=…,p=…$salt$hash", or
 // "pbkdf2-sha256$iterations$salt$hash" (base64) for hashes taken over from the earlier scheme.
-#include "engine/Accounts.h"
+#include "accounts/AccountStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,7 +17,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-namespace dudodu::engine {
+namespace dudodu::accounts {
 namespace {
 
 const QString kLegacyPrefix = QStringLiteral("pbkdf2-sha256$");
@@ -383,4 +383,4 @@ void AccountStore::setConcurrentHashes(int count) {
     t.freed.wakeAll();
 }
 
-} // namespace dudodu::engine
+} // namespace dudodu::accounts

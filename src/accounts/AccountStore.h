@@ -13,7 +13,7 @@
 
 struct sqlite3;
 
-namespace dudodu::engine {
+namespace dudodu::accounts {
 
 class AccountStore {
   public:
@@ -66,4 +66,4 @@ class AccountStore {
     QString m_openError;
 };
 
-} // namespace dudodu::engine
+} // namespace dudodu::accounts

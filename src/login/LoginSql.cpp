@@ -1,6 +1,6 @@
-#include "model/LoginSql.h"
+#include "login/LoginSql.h"
 
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 
 namespace dudodu {
 

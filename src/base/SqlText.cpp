@@ -1,4 +1,4 @@
-#include "db/SqlText.h"
+#include "base/SqlText.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,0 +1,94 @@
+#include "server/SessionHost.h"
+
+#include "accounts/AccountStore.h"
+#include "server/ServerConfig.h"
+#include "server/Session.h"
+
+#include <QSslSocket>
+
+namespace dudodu::server {
+
+SessionHost::SessionHost() : m_accountCheck(new QTimer(this)) {
+    connect(m_accountCheck, &QTimer::timeout, this, &SessionHost::checkAccounts);
+}
+
+SessionHost::~SessionHost() = default;
+
+void SessionHost::checkAccounts() {
+    if (m_sessions.empty()) return;
+    if (!m_store || !m_store->openError().isEmpty()) m_store = accounts::AccountStore::open(m_accountsFolder);
+    if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
+    for (auto& entry : m_sessions)
+        entry.second->checkCredential(*m_store);
+}
+
+void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
+    if (m_accountsFolder.isEmpty()) {
+        m_accountsFolder = context.config->accountsFolder;
+        m_accountCheck->start(kAccountCheckMs);
+    }
+    const quint64 id = m_nextId++;
+    auto session = std::make_unique<Session>(std::unique_ptr<QSslSocket>(socket), context, this, id);
+    // Queued: a session is not deleted inside its own signal.
+    connect(session.get(), &Session::finished, this, [this, id] {
+        QMetaObject::invokeMethod(
+            this, [this, id] { remove(id); }, Qt::QueuedConnection);
+    });
+    Session* started = session.get();
+    m_sessions.emplace(id, std::move(session));
+    m_peers.emplace(id, Peer{socket->peerAddress(), false});
+    started->start();
+}
+
+void SessionHost::closeAll() {
+    m_accountCheck->stop(); // on its own thread, before the host leaves it
+    auto sessions = std::move(m_sessions);
+    auto peers = std::move(m_peers);
+    m_sessions.clear();
+    m_peers.clear();
+    for (auto& entry : sessions) {
+        entry.second.reset();
+        const Peer& peer = peers[entry.first];
+        emit sessionGone(peer.loggedIn, peer.address);
+    }
+}
+
+void SessionHost::remove(quint64 id) {
+    if (m_sessions.erase(id) == 0) return;
+    const Peer peer = m_peers[id];
+    m_peers.erase(id);
+    emit sessionGone(peer.loggedIn, peer.address);
+}
+
+void SessionHost::post(quint64 session, Done done) {
+    bool wake = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        wake = m_mailbox.empty();
+        m_mailbox.emplace_back(session, std::move(done));
+    }
+    // One wake-up carries every result that arrives before the host gets to them.
+    if (wake) QMetaObject::invokeMethod(this, &SessionHost::deliver, Qt::QueuedConnection);
+}
+
+void SessionHost::deliver() {
+    std::vector<std::pair<quint64, Done>> results;
+    {
+        QMutexLocker lock(&m_mutex);
+        results.swap(m_mailbox);
+    }
+    for (auto& [id, done] : results) {
+        const auto found = m_sessions.find(id);
+        if (found == m_sessions.end()) continue;
+        done(*found->second);
+        // A login finishes in a job's result: from then on the session no longer counts among
+        // the connections waiting to log in.
+        Peer& peer = m_peers[id];
+        if (!peer.loggedIn && found->second->loggedIn()) {
+            peer.loggedIn = true;
+            emit sessionLoggedIn(peer.address);
+        }
+    }
+}
+
+} // namespace dudodu::server

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QSslSocket;
+
+namespace dudodu::accounts {
+class AccountStore;
+}
+
+namespace dudodu::server {
+
+class Session;
+struct SessionContext;
+
+// The sessions of one I/O thread. Jobs finished on the pool hand their results back through its
+// mailbox; a result for a session that has ended meanwhile is dropped.
+class SessionHost : public QObject {
+    Q_OBJECT
+  public:
+    using Done = std::function<void(Session&)>;
+    // How often the accounts of the open sessions are checked against the account store.
+    static constexpr int kAccountCheckMs = 1000;
+
+    SessionHost();
+    ~SessionHost() override;
+
+    // On the host's thread: serves a connection whose socket already belongs to this thread.
+    void adopt(QSslSocket* socket, const SessionContext& context);
+    // On the host's thread: ends every session ("server stopping").
+    void closeAll();
+    // Thread-safe: runs done on the session, on the host's thread.
+    void post(quint64 session, Done done);
+
+  signals:
+    // A session from address has logged in.
+    void sessionLoggedIn(const QHostAddress& address);
+    // A session has ended and is gone; loggedIn tells whether it had logged in.
+    void sessionGone(bool loggedIn, const QHostAddress& address);
+
+  private:
+    struct Peer {
+        QHostAddress address;
+        bool loggedIn = false;
+    };
+
+    void deliver();
+    void remove(quint64 id);
+    void checkAccounts();
+
+    std::unordered_map<quint64, std::unique_ptr<Session>> m_sessions;
+    std::unordered_map<quint64, Peer> m_peers; // the same keys as m_sessions
+    quint64 m_nextId = 1;
+    QMutex m_mutex;
+    std::vector<std::pair<quint64, Done>> m_mailbox;
+    QTimer* m_accountCheck;
+    QString m_accountsFolder;
+    std::unique_ptr<accounts::AccountStore> m_store;
+};
+
+} // namespace dudodu::server
