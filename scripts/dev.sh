@@ -9,7 +9,8 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgl-dev libsqlite3-dev libssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev openssl unixodbc-dev tdsodbc clang libclang-rt-14-dev clang-format libsodium-dev unixodbc libsqliteodbc)
+  zlib1g-dev openssl unixodbc-dev tdsodbc clang libclang-rt-14-dev clang-format libsodium-dev unixodbc libsqliteodbc
+  ninja-build)
 RUN_PACKAGES=(fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n)
 
 ensure_packages() {
@@ -56,7 +57,11 @@ check_format() {
 
 configure_build() { # dir, extra cmake args...
     local dir=$1; shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    # Ninja starts a library's files while the libraries it links to are still being built, where
+    # make waits for them with a core idle. A build folder keeps the generator it was made with.
+    local generator=()
+    if [ ! -f "$dir/CMakeCache.txt" ]; then generator=(-G Ninja); fi
+    cmake -S "$ROOT" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
 case "${1:-}" in

@@ -1,7 +1,8 @@
 // How GoogleTest prints Qt values in its failure messages: texts as UTF-8 text instead of the bytes
-// of their characters, so a mismatch of two Chinese texts can be read. Every test program gets this
-// header ahead of its sources (see dudodu_add_test); the overloads must be seen wherever the
-// assertions are compiled, and QString's namespace is the global one, where GoogleTest finds them.
+// of their characters, so a mismatch of two Chinese texts can be read. Every test source gets this
+// header ahead of its own text through the shared precompiled header (TestPch.h, dudodu_add_test);
+// the overloads must be seen wherever the assertions are compiled, and QString's namespace is the
+// global one, where GoogleTest finds them.
 #pragma once
 
 #include <QString>
