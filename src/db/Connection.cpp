@@ -1,5 +1,7 @@
 #include "db/Connection.h"
 
+#include "db/ReadAhead.h"
+
 namespace dudodu {
 
 namespace {
@@ -13,7 +15,21 @@ void TConnection::setBusyIndicator(std::function<void(bool busy)> indicator) {
     busyIndicator() = std::move(indicator);
 }
 
+QList<TBatchReply> TConnection::executeBurst(const QStringList& batches) {
+    QList<TBatchReply> replies;
+    replies.reserve(batches.size());
+    for (const QString& batch : batches)
+        replies.append(execute(batch));
+    return replies;
+}
+
 TBatchReply TConnection::run(const QString& batch) {
+    if (m_readPlan) {
+        m_readPlan->m_statements.append(batch);
+        return {};
+    }
+    if (m_readAhead)
+        if (std::optional<TBatchReply> reply = m_readAhead->take(batch)) return std::move(*reply);
     struct Busy {
         Busy() { show(true); }
         ~Busy() { show(false); }

@@ -12,6 +12,9 @@
 
 namespace dudodu {
 
+class TReadAhead;
+class TReadPlan;
+
 // Why a connection could not be opened or ended without being closed: the login names it to the user
 // instead of blaming the password, and a window that lost its session tells why.
 enum class TConnectionFailure {
@@ -53,6 +56,10 @@ class TConnection : public QObject {
     // Runs one batch and waits for its reply. Never throws; an inactive connection answers with an
     // error text.
     virtual TBatchReply execute(const QString& batch) = 0;
+    // Runs batches that do not depend on each other's results and returns their replies in the same
+    // order. Each still runs on its own, one after another in the order given; a connection to a
+    // server sends them without waiting for each reply. Never throws. This one runs them one by one.
+    virtual QList<TBatchReply> executeBurst(const QStringList& batches);
     // Where the connection goes, as the login window's caption shows it.
     virtual QString serverAddress() const = 0;
 
@@ -61,8 +68,13 @@ class TConnection : public QObject {
 
     // Lets the application show a busy cursor while a statement runs (the gateway knows no widgets).
     static void setBusyIndicator(std::function<void(bool busy)> indicator);
-    // Runs execute() with the busy indicator shown.
+    // Runs execute() with the busy indicator shown. While a TReadPlan is open the batch is only
+    // noted; a reply a TReadAhead holds for it is taken from there.
     TBatchReply run(const QString& batch);
+
+    // Off: reads are never sent ahead (the one-by-one path, for comparing the two).
+    void setReadAheadEnabled(bool enabled) { m_readAheadEnabled = enabled; }
+    bool readAheadEnabled() const { return m_readAheadEnabled; }
 
   signals:
     // The server's verdict on the account given to open().
@@ -86,8 +98,13 @@ class TConnection : public QObject {
     }
 
   private:
+    friend class TReadAhead;
+    friend class TReadPlan;
     QString m_lastError;
     TConnectionFailure m_lastFailure = TConnectionFailure::None;
+    TReadAhead* m_readAhead = nullptr; // the innermost one open
+    TReadPlan* m_readPlan = nullptr;
+    bool m_readAheadEnabled = true;
 };
 
 } // namespace dudodu

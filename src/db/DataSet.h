@@ -111,6 +111,7 @@ class TQueryDataSet : public TDataSet {
     void addSQL(const QString& line);
     void setSQL(const QString& text);
     QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    TConnection& connection() const { return *m_connection; }
 
     // Runs the batch and fetches all rows of its first row set. Raises TDBError with the server's
     // text when the batch fails; the dataset is then closed.

@@ -35,7 +35,7 @@ bool TRecordingConnection::isActive() const {
 
 TBatchReply TRecordingConnection::execute(const QString& batch) {
     m_batches.append(batch);
-    if (!m_failText.isEmpty() && batch.contains(m_failText)) {
+    if (madeToFail(batch)) {
         TBatchReply failed;
         failed.error = m_failError;
         return failed;
@@ -43,6 +43,29 @@ TBatchReply TRecordingConnection::execute(const QString& batch) {
     TBatchReply reply = m_inner->execute(batch);
     copyLastError(*m_inner);
     return reply;
+}
+
+QList<TBatchReply> TRecordingConnection::executeBurst(const QStringList& batches) {
+    m_batches.append(batches);
+    QStringList forwarded;
+    for (const QString& batch : batches)
+        if (!madeToFail(batch)) forwarded.append(batch);
+    QList<TBatchReply> replies = m_inner->executeBurst(forwarded);
+    copyLastError(*m_inner);
+    QList<TBatchReply> all;
+    all.reserve(batches.size());
+    qsizetype next = 0;
+    for (const QString& batch : batches) {
+        if (madeToFail(batch)) {
+            TBatchReply failed;
+            failed.error = m_failError;
+            all.append(failed);
+        } else {
+            all.append(next < replies.size() ? std::move(replies[next]) : TBatchReply{});
+            ++next;
+        }
+    }
+    return all;
 }
 
 QString TRecordingConnection::serverAddress() const {

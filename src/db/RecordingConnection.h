@@ -19,9 +19,13 @@ class TRecordingConnection : public TConnection {
     void close() override;
     bool isActive() const override;
     TBatchReply execute(const QString& batch) override;
+    // Records the batches in order and forwards them as one burst (those made to fail are left out
+    // of it and answered with the error).
+    QList<TBatchReply> executeBurst(const QStringList& batches) override;
     QString serverAddress() const override;
 
-    // Every batch executed since the last clear, in order, exactly as sent.
+    // Every batch executed since the last clear, in order, exactly as sent (a burst's batches in
+    // the burst's order).
     const QStringList& batches() const { return m_batches; }
     void clear() { m_batches.clear(); }
     TConnection& inner() const { return *m_inner; }
@@ -33,6 +37,10 @@ class TRecordingConnection : public TConnection {
     }
 
   private:
+    bool madeToFail(const QString& batch) const {
+        return !m_failText.isEmpty() && batch.contains(m_failText);
+    }
+
     std::unique_ptr<TConnection> m_inner;
     QStringList m_batches;
     QString m_failText, m_failError;

@@ -148,12 +148,13 @@ void TTlsConnection::onReadyRead() {
             }
             emit loginQueued();
         } else if (auto* reply = std::get_if<TBatchReply>(&decoded.message)) {
-            if (!m_active || m_reply) {
+            if (!m_active || m_awaited == 0) {
                 fail(QStringLiteral("The server %1 sent a reply nobody asked for.").arg(serverAddress()),
                      TConnectionFailure::Other);
                 return;
             }
-            m_reply = std::move(*reply);
+            --m_awaited;
+            m_replies.push_back(std::move(*reply));
         } else if (auto* closing = std::get_if<protocol::Closing>(&decoded.message)) {
             // The server's reasons are fixed words; those a user can act on get their own message.
             TConnectionFailure failure = TConnectionFailure::Lost;
@@ -245,49 +246,86 @@ void TTlsConnection::fail(const QString& reason, TConnectionFailure failure) {
 }
 
 TBatchReply TTlsConnection::execute(const QString& batch) {
-    return send(batch, true);
+    return send({batch}, true).first();
+}
+
+QList<TBatchReply> TTlsConnection::executeBurst(const QStringList& batches) {
+    return send(batches, true);
 }
 
 TBatchReply TTlsConnection::executeWithoutRows(const QString& batch) {
-    return send(batch, false);
+    return send({batch}, false).first();
 }
 
-TBatchReply TTlsConnection::send(const QString& batch, bool wantRows) {
-    TBatchReply result;
+QList<TBatchReply> TTlsConnection::send(const QStringList& batches, bool wantRows) {
+    QList<TBatchReply> replies;
+    replies.reserve(batches.size());
     if (!m_active || !m_socket) {
-        result.error = lastError().isEmpty() ? notConnectedText()
-                                             : notConnectedText() + QStringLiteral(": ") + lastError();
-        return result;
+        TBatchReply refused;
+        refused.error = lastError().isEmpty() ? notConnectedText()
+                                              : notConnectedText() + QStringLiteral(": ") + lastError();
+        for (qsizetype i = 0; i < batches.size(); ++i)
+            replies.append(refused);
+        return replies;
     }
-    m_reply.reset();
-    m_socket->write(protocol::encodeFrame(protocol::ExecuteRequest{batch, wantRows}));
-    // Encrypts and sends the request now; the wait below then only polls for the reply.
-    m_socket->flush();
-    QElapsedTimer clock;
+    m_replies.clear();
+    m_awaited = 0;
+    std::deque<qsizetype> awaitedSizes; // of the requests on their way, oldest first
+    qsizetype awaitedBytes = 0;
+    qsizetype next = 0;
+    QElapsedTimer clock; // since the last reply: each statement has the whole time to answer
     clock.start();
-    while (!m_reply && m_active && m_socket) {
-        const qint64 left = m_replyTimeoutMs - clock.elapsed();
-        if (left <= 0) {
-            fail(QStringLiteral("The server %1 did not answer within %2 s; the connection was given up.")
-                     .arg(serverAddress())
-                     .arg(m_replyTimeoutMs / 1000),
-                 TConnectionFailure::NoReply);
-            break;
+    while (replies.size() < batches.size() && m_active && m_socket) {
+        bool wrote = false;
+        while (next < batches.size() &&
+               (m_awaited == 0 || (m_awaited < kMaxAwaited && awaitedBytes < kMaxAwaitedBytes))) {
+            const QByteArray frame = protocol::encodeFrame(protocol::ExecuteRequest{batches[next], wantRows});
+            m_socket->write(frame);
+            awaitedSizes.push_back(frame.size());
+            awaitedBytes += frame.size();
+            ++m_awaited;
+            ++next;
+            wrote = true;
         }
-        // Emits readyRead (and the error signals) on this thread, which fill m_reply or end the session.
-        if (!m_socket->waitForReadyRead(int(left)) && !m_reply && m_socket &&
-            m_socket->error() != QAbstractSocket::SocketTimeoutError)
-            fail(QStringLiteral("The connection to the server %1 was lost: %2")
-                     .arg(serverAddress(), m_socket->errorString()),
-                 TConnectionFailure::Lost);
+        // Encrypts and sends the requests now; the wait below then only polls for the replies.
+        if (wrote) m_socket->flush();
+        if (m_replies.empty()) {
+            const qint64 left = m_replyTimeoutMs - clock.elapsed();
+            if (left <= 0) {
+                fail(QStringLiteral("The server %1 did not answer within %2 s; the connection was given up.")
+                         .arg(serverAddress())
+                         .arg(m_replyTimeoutMs / 1000),
+                     TConnectionFailure::NoReply);
+                break;
+            }
+            // Emits readyRead (and the error signals) on this thread, which fill m_replies or end
+            // the session.
+            if (!m_socket->waitForReadyRead(int(left)) && m_replies.empty() && m_socket &&
+                m_socket->error() != QAbstractSocket::SocketTimeoutError)
+                fail(QStringLiteral("The connection to the server %1 was lost: %2")
+                         .arg(serverAddress(), m_socket->errorString()),
+                     TConnectionFailure::Lost);
+        }
+        if (!m_replies.empty()) clock.restart();
+        while (!m_replies.empty()) {
+            replies.append(std::move(m_replies.front()));
+            m_replies.pop_front();
+            awaitedBytes -= awaitedSizes.front();
+            awaitedSizes.pop_front();
+        }
     }
-    if (m_reply) {
-        result = std::move(*m_reply);
-        m_reply.reset();
-        return result;
+    // Replies that arrived before a failure still count; the rest are unknown.
+    while (!m_replies.empty() && replies.size() < batches.size()) {
+        replies.append(std::move(m_replies.front()));
+        m_replies.pop_front();
     }
-    result.error = lastError() + QStringLiteral(" The statement's result is unknown.");
-    return result;
+    m_replies.clear();
+    m_awaited = 0;
+    TBatchReply unknown;
+    unknown.error = lastError() + QStringLiteral(" The statement's result is unknown.");
+    while (replies.size() < batches.size())
+        replies.append(unknown);
+    return replies;
 }
 
 } // namespace dudodu

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSslError>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -27,7 +28,15 @@ class TTlsConnection : public TConnection {
     void close() override;
     bool isActive() const override { return m_active; }
     TBatchReply execute(const QString& batch) override;
+    // Pipelined: up to kMaxAwaited requests (and at least one) are on their way at any time, so a
+    // burst costs about one round trip; the server answers them one by one, in order.
+    QList<TBatchReply> executeBurst(const QStringList& batches) override;
     QString serverAddress() const override;
+
+    // How much of a burst may be on its way unanswered: well under what dudodu-server lets a
+    // session send ahead, enough to keep a 40 ms link busy.
+    static constexpr int kMaxAwaited = 256;
+    static constexpr qsizetype kMaxAwaitedBytes = 2 * 1024 * 1024;
 
     // Runs a batch whose row sets are not wanted (the server sends none back).
     TBatchReply executeWithoutRows(const QString& batch);
@@ -36,7 +45,9 @@ class TTlsConnection : public TConnection {
     void setReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
 
   private:
-    TBatchReply send(const QString& batch, bool wantRows);
+    // Sends the batches (pipelined) and waits for every reply; those that will not come (the
+    // connection failed or gave up) carry the reason.
+    QList<TBatchReply> send(const QStringList& batches, bool wantRows);
     void onEncrypted();
     void onReadyRead();
     void onSslErrors(const QList<QSslError>& errors);
@@ -53,8 +64,9 @@ class TTlsConnection : public TConnection {
     QString m_user, m_password; // kept only until the login was sent
     std::unique_ptr<QSslSocket> m_socket;
     QByteArray m_buffer;
-    std::optional<TBatchReply> m_reply; // the reply execute() waits for
-    bool m_encrypted = false;           // the TLS handshake of this attempt is done
+    std::deque<TBatchReply> m_replies; // arrived, not yet taken by send()
+    int m_awaited = 0;                 // requests sent whose replies have not arrived
+    bool m_encrypted = false;          // the TLS handshake of this attempt is done
     bool m_loginSent = false;
     bool m_active = false;
     bool m_failed = false; // this attempt or session has failed; later errors only follow from it

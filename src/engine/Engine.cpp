@@ -90,6 +90,10 @@ struct Engine::Impl {
         }
         sqlite3_busy_timeout(db, writeWaitMs);
         sqlite3_extended_result_codes(db, 1);
+        // A name in double quotes is a name, as on the server: SQLite would otherwise read an unknown
+        // column as a text literal and return it for every row instead of failing.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         for (const QString& name : Engine::databaseNames()) {
             const QString path = QDir(dir).filePath(Engine::fileName(name));
             QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);

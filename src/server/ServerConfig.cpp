@@ -51,6 +51,8 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         handshakeSeconds = c.handshakeTimeoutMs / 1000, writeWaitSeconds = c.writeWaitMs / 1000;
     if (why.isEmpty() && readNumber(ini, QStringLiteral("server/port"), &c.port, 0, &why) &&
         readNumber(ini, QStringLiteral("server/max_frame_bytes"), &c.maxFrameBytes, 1024, &why) &&
+        readNumber(ini, QStringLiteral("server/max_pipelined"), &c.maxPipelined, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_pipelined_bytes"), &c.maxPipelinedBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/idle_timeout_s"), &idleSeconds, 1, &why) &&
         readNumber(ini, QStringLiteral("server/login_timeout_s"), &loginSeconds, 1, &why) &&
         readNumber(ini, QStringLiteral("server/compress_threshold"), &c.compressThreshold, 0, &why) &&

@@ -6,6 +6,9 @@
 //   certificate=server.crt    PEM certificate chain, relative paths from the file's folder
 //   key=server.key            PEM private key
 //   max_frame_bytes=16777216  largest request a logged-in session may send
+//   max_pipelined=1024        requests a logged-in session may send ahead of their replies (a burst of
+//                             reads); they run one after another, beyond them the session ends
+//   max_pipelined_bytes=16777216  the bytes those requests may take (at least one whole frame)
 //   idle_timeout_s=900        a session without a complete request for this long is closed
 //   login_timeout_s=15        a connection that has not logged in by then is closed
 //   compress_threshold=8192   replies larger than this are compressed
@@ -46,6 +49,8 @@ struct ServerConfig {
     QString certificateFile;
     QString keyFile;
     qsizetype maxFrameBytes = 16 * 1024 * 1024;
+    int maxPipelined = 1024;
+    qsizetype maxPipelinedBytes = 16 * 1024 * 1024;
     int idleTimeoutMs = 15 * 60 * 1000;
     int loginTimeoutMs = 15 * 1000;
     qsizetype compressThreshold = 8 * 1024;

@@ -73,14 +73,30 @@ void Session::start() {
 void Session::onReadyRead() {
     if (m_ended) return;
     m_buffer += m_socket->readAll();
-    if (m_busy) {
-        // The client waits for each answer; one that keeps sending meanwhile may queue up one
-        // request at most, not make the server hold everything it sends.
-        if (m_buffer.size() > m_context.config->maxFrameBytes + protocol::kLengthBytes)
-            end(QStringLiteral("client sends without waiting for its replies"), true, true);
+    // A logged-in client may send reads ahead of their replies; they wait here and run one after
+    // another. Past the limits the session ends rather than make the server hold everything it
+    // sends. Before the login nothing more than one request may wait.
+    const ServerConfig& config = *m_context.config;
+    const qsizetype oneFrame = config.maxFrameBytes + protocol::kLengthBytes;
+    const bool tooMuch = m_backend ? m_buffer.size() > qMax(oneFrame, config.maxPipelinedBytes) ||
+                                         requestsWaiting() > config.maxPipelined
+                                   : m_busy && m_buffer.size() > oneFrame;
+    if (tooMuch) {
+        end(QStringLiteral("client sends too many requests ahead of their replies"), true, true);
         return;
     }
+    if (m_busy) return;
     serveBuffer();
+}
+
+int Session::requestsWaiting() const {
+    // Only the lengths are read; a request not yet whole counts too.
+    int requests = 0;
+    for (qsizetype at = 0; m_buffer.size() - at >= protocol::kLengthBytes; ++requests) {
+        at += protocol::kLengthBytes + qsizetype(qFromBigEndian<quint32>(m_buffer.constData() + at));
+        if (at >= m_buffer.size()) return requests + 1;
+    }
+    return requests + (m_buffer.isEmpty() ? 0 : 1);
 }
 
 void Session::serveBuffer() {

@@ -1,4 +1,5 @@
-// One client's session: login first, then batches, each answered before the next is read. Its
+// One client's session: login first, then batches, each run and answered in turn (a client may send
+// several ahead of their replies, within limits). Its
 // socket is served by one of the server's I/O threads, next to many other sessions; the login check
 // and the batches run on the shared BatchPool, so that a long batch (or one waiting for a writer's
 // lock) holds up neither the I/O thread nor the other sessions.
@@ -59,6 +60,8 @@ class Session : public QObject {
     void onReadyRead();
     // Decodes and handles the buffered requests until one is running in the pool.
     void serveBuffer();
+    // Requests buffered and not yet started (the last may be incomplete).
+    int requestsWaiting() const;
     void handle(protocol::Message&& message);
     // A logged-in session's request frame: decoded, and its batch run, on the pool.
     void execute(QByteArray frame);

@@ -220,6 +220,9 @@ TEST_F(Dialect, UnsupportedConstructsAreRefusedByNameAndNothingRuns) {
         {"select @undeclared", "@undeclared"},
         {"select 'unterminated", "Unclosed quotation mark"},
         {"select 1 from VELM_DBASE..NO_SUCH_TABLE", "NO_SUCH_TABLE"},
+        // Not read as the text 'NO_SUCH_COLUMN' on every row.
+        {"select NO_SUCH_COLUMN from VELM_DBASE..SEMESUBJECT", "Invalid column name 'NO_SUCH_COLUMN'"},
+        {"select [NO_SUCH_COLUMN] from VELM_DBASE..SEMESUBJECT", "Invalid column name 'NO_SUCH_COLUMN'"},
     };
     for (const Refusal& c : cases) {
         // The refused statement follows a valid delete: the delete must not run either.

@@ -2,6 +2,7 @@
 
 #include "common/Helpers.h"
 #include "db/DataSet.h"
+#include "db/ReadAhead.h"
 #include "model/OfferingRecord.h"
 
 #include <QComboBox>
@@ -101,6 +102,8 @@ void TCourseGrid::LoadRows(TQueryDataSet& query, TQueryDataSet& rowQuery) {
     progress.setWindowTitle(QStringLiteral("載入資料"));
     progress.setMinimumDuration(500);
     progress.setWindowModality(Qt::WindowModal);
+    TReadAhead readAhead(rowQuery.connection());
+    readAhead.send(PlanRowReads(query, rowQuery));
     for (int row = 1; row <= n && !query.eof(); ++row, query.next()) {
         FillRowRecord(row, query, rowQuery);
         progress.setLabelText(QStringLiteral("載入科目資料 %1 / %2").arg(row).arg(n));
@@ -118,48 +121,92 @@ void TCourseGrid::SelectSubject(const QString& subjectId) {
     }
 }
 
+namespace {
+
+// What a record being planned is bound to: a grid row like the real one (a record reads more when
+// it has a row), whose cells and combos stay as they are.
+class TPlanView : public TOfferingView {
+  public:
+    explicit TPlanView(const TOfferingView& grid) : m_grid(grid) {}
+    int GridRowCount() const override { return 2; }
+    QString Cell(int, int) const override { return {}; }
+    void SetCell(int, int, const QString&) override {}
+    bool HasCombo(TCodedCombo combo) const override { return m_grid.HasCombo(combo); }
+    QString SelectComboCode(TCodedCombo combo, const QString& code) override {
+        return m_grid.ComboCodeText(combo, code).value_or(QString());
+    }
+    std::optional<QString> ComboCodeText(TCodedCombo combo, const QString& code) const override {
+        return m_grid.ComboCodeText(combo, code);
+    }
+
+  private:
+    const TOfferingView& m_grid;
+};
+
+} // namespace
+
+QStringList TCourseGrid::PlanRowReads(TQueryDataSet& query, TQueryDataSet& rowQuery) {
+    QStringList reads;
+    {
+        const TReadPlan plan(rowQuery.connection());
+        TPlanView view(*this);
+        for (; !query.eof(); query.next()) {
+            auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, &view, 1, &rowQuery);
+            FillRecord(*record, query, rowQuery);
+        }
+        reads = plan.statements();
+    }
+    rowQuery.close();
+    query.first();
+    return reads;
+}
+
 void TCourseGrid::FillRowRecord(int row, const TQueryDataSet& query, TQueryDataSet& rowQuery) {
     auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, this, row, &rowQuery);
-    record->FSeparator = QStringLiteral("<BR>");
-    record->SetRsubjSerno(Number(query, "RSUBJ_SERNO"));
-    record->SetSubjectGroup(Number(query, "SUBJECT_GROUP"));
-    record->SetSubjectId(Text(query, "subject_id"));
-    record->FDepartment = Text(query, "department");
-    record->SetDepyrCode(Text(query, "depyr_code"));
-    record->SetRuleDesg(std::make_unique<TRuleDesg>(&rowQuery, Number(query, "subject_sysno"),
-                                                    Number(query, "program_id"), Text(query, "PRE_DEPYRCODE"),
-                                                    record->FSubjectGroup));
-    record->SetMust(Text(query, "must"));
-    record->FYear = Number(query, "year");
-    record->FSemester = Number(query, "semester");
-    record->SetSubjMode(Text(query, "subj_mode"));
-    record->SetLimit(Number(query, "limit"));
-    record->SetSName(Text(query, "s_name"));
-    record->SetCredit(Real(query, "credit"));
-    record->SetHour(Real(query, "hour"));
-    record->SetLab(Number(query, "lab"));
-    record->SetEName(Text(query, "e_name"));
-    record->SetBelong(Text(query, "belong"));
-    record->SetBelongDepyrCode(Text(query, "BELONG_DEPYR_CODE"));
-    record->SetWorkPlace(Text(query, "work_place"));
-    record->SetNote(Text(query, "note"));
-    record->SetEpField(Text(query, "ep_field"));
-    record->SetSemeEng(Number(query, "seme_eng"));
-    record->SetIsEval(Number(query, "IsEval"));
-    record->SetStatus(quint8(Number(query, "status")));
-    record->FIsExpand = Number(query, "IsExpand");
-    record->FFromYear = Number(query, "fromyear");
-    record->FFromDep = Text(query, "fromdep");
-    record->SetSalaryGroup(Number(query, "salarygroup"));
-    record->SetEvalGroup(Number(query, "evalgroup"));
-    record->SetCrsDepyrCode(Text(query, "CRS_DEPYR_CODE"));
-    record->SetTermId(Text(query, "Term_id"));
-    record->SetTerm(Text(query, "Term"));
-    record->SetSubjectIdSec(Text(query, "SUBJECT_ID_SEC"));
-    record->SetRuleRel(Number(query, "rule_rel"));
-    record->SetSubjKind(Text(query, "SUBJ_KIND"));
+    FillRecord(*record, query, rowQuery);
     setObject(row, std::move(record));
     autoSizeRow(row);
+}
+
+void TCourseGrid::FillRecord(TRULE_SUBJECT& record, const TQueryDataSet& query, TQueryDataSet& rowQuery) {
+    record.FSeparator = QStringLiteral("<BR>");
+    record.SetRsubjSerno(Number(query, "RSUBJ_SERNO"));
+    record.SetSubjectGroup(Number(query, "SUBJECT_GROUP"));
+    record.SetSubjectId(Text(query, "subject_id"));
+    record.FDepartment = Text(query, "department");
+    record.SetDepyrCode(Text(query, "depyr_code"));
+    record.SetRuleDesg(std::make_unique<TRuleDesg>(&rowQuery, Number(query, "subject_sysno"),
+                                                   Number(query, "program_id"), Text(query, "PRE_DEPYRCODE"),
+                                                   record.FSubjectGroup));
+    record.SetMust(Text(query, "must"));
+    record.FYear = Number(query, "year");
+    record.FSemester = Number(query, "semester");
+    record.SetSubjMode(Text(query, "subj_mode"));
+    record.SetLimit(Number(query, "limit"));
+    record.SetSName(Text(query, "s_name"));
+    record.SetCredit(Real(query, "credit"));
+    record.SetHour(Real(query, "hour"));
+    record.SetLab(Number(query, "lab"));
+    record.SetEName(Text(query, "e_name"));
+    record.SetBelong(Text(query, "belong"));
+    record.SetBelongDepyrCode(Text(query, "BELONG_DEPYR_CODE"));
+    record.SetWorkPlace(Text(query, "work_place"));
+    record.SetNote(Text(query, "note"));
+    record.SetEpField(Text(query, "ep_field"));
+    record.SetSemeEng(Number(query, "seme_eng"));
+    record.SetIsEval(Number(query, "IsEval"));
+    record.SetStatus(quint8(Number(query, "status")));
+    record.FIsExpand = Number(query, "IsExpand");
+    record.FFromYear = Number(query, "fromyear");
+    record.FFromDep = Text(query, "fromdep");
+    record.SetSalaryGroup(Number(query, "salarygroup"));
+    record.SetEvalGroup(Number(query, "evalgroup"));
+    record.SetCrsDepyrCode(Text(query, "CRS_DEPYR_CODE"));
+    record.SetTermId(Text(query, "Term_id"));
+    record.SetTerm(Text(query, "Term"));
+    record.SetSubjectIdSec(Text(query, "SUBJECT_ID_SEC"));
+    record.SetRuleRel(Number(query, "rule_rel"));
+    record.SetSubjKind(Text(query, "SUBJ_KIND"));
 }
 
 bool TCourseGrid::HasCombo(TCodedCombo combo) const {

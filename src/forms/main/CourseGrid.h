@@ -35,7 +35,9 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
     // Frees the row records and leaves the title row and one empty row.
     void ClearCourseGrid();
     // One row per offering of query (open, at its first row); each record runs its own statements on
-    // rowQuery. Shows progress when it takes a while.
+    // rowQuery. Those statements depend only on the offering's row: they are learned first and sent
+    // ahead in one burst, so that a slow link costs one round trip, not four per offering. Shows
+    // progress when it takes a while.
     void LoadRows(TQueryDataSet& query, TQueryDataSet& rowQuery);
     // Makes the row of subjectId the current one, when there is one.
     void SelectSubject(const QString& subjectId);
@@ -52,6 +54,12 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
   private:
     // Fills one grid row's record from the current row of the offering query.
     void FillRowRecord(int row, const TQueryDataSet& query, TQueryDataSet& rowQuery);
+    // The statements the records of query's rows will run, in their order: each record is built
+    // once, on a stand-in row that changes nothing, while the connection only notes what it is
+    // asked. Leaves query at its first row.
+    QStringList PlanRowReads(TQueryDataSet& query, TQueryDataSet& rowQuery);
+    // Sets record's fields from the current row of the offering query; record runs its reads.
+    static void FillRecord(TRULE_SUBJECT& record, const TQueryDataSet& query, TQueryDataSet& rowQuery);
 
     std::array<QComboBox*, 4> m_combos{}; // by TCodedCombo; not owned
 };
