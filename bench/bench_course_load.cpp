@@ -2,15 +2,21 @@
 // the department-year lists, the offering query, and per offering its record with teachers, rooms
 // and curriculum link, the grid rows drawn. The window is logged in through the real login window.
 //
-//   bench_course_load [--sizes 50,150,300] [--loads 10] [--embedded-only]
+//   bench_course_load [--sizes 50,150,300] [--loads 10] [--embedded-only] [--rtt-ms 0,20,40]
 //
 // First the largest department of the demo database as it is, then the same department made to hold
 // each of the given numbers of offerings (by dropping offerings or adding copies). Prints the
 // statements sent per load and the time per load (median, fastest, slowest) on the embedded
-// connection and through dudodu-server over loopback TLS (the server a child process).
+// connection and through dudodu-server over loopback TLS (the server a child process), each with
+// the reads sent ahead and one by one, alternating.
+//
+// With --rtt-ms, the department as generated is also loaded through a latency proxy in front of the
+// server (127.0.0.1, half the round-trip time each way; 0 goes direct), with the reads sent ahead
+// and one by one, and an offering in the middle of the grid is opened in the editor.
 // Uses the demo database in $DUDODU_BENCH_DB (copied, never changed), or creates one at scale 1.
 #include "BenchDemo.h"
 #include "BenchLogin.h"
+#include "LatencyProxy.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
@@ -35,6 +41,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace dudodu;
@@ -142,11 +149,15 @@ void resizeDepartment(sqlite3* db, const Department& d, int n) {
 struct Figures {
     double median = 0, fastest = 0, slowest = 0;
     int statements = 0, rows = 0;
+    int waits = 0;     // round trips per load
+    double openMs = 0; // median time to open an offering in the editor
+    int openStatements = 0, openWaits = 0;
 };
 
-// Logs the office in on a window over connection, then loads the department `loads` times.
+// Logs the office in on a window over connection, then loads the department `loads` times (and
+// opens the middle offering `opens` times), with the reads sent ahead or one by one.
 Figures measure(std::unique_ptr<TConnection> connection, const Department& d, int loads,
-                const TScopedScriptedDialogs& dialogs) {
+                const TScopedScriptedDialogs& dialogs, bool readAhead, int opens = 0) {
     // The recording connection counts the statements a load sends.
     auto counting = std::make_unique<TRecordingConnection>(std::move(connection));
     TRecordingConnection* counter = counting.get();
@@ -168,18 +179,37 @@ Figures measure(std::unique_ptr<TConnection> connection, const Department& d, in
     main.findChild<QLineEdit*>(QStringLiteral("edSYEAR"))->setText(QString::number(d.year));
     main.findChild<QLineEdit*>(QStringLiteral("edSEME"))->setText(QString::number(d.semester));
     main.findChild<QLineEdit*>(QStringLiteral("edcrsyear"))->setText(QString::number(d.year));
+    dm.DBCON().setReadAheadEnabled(readAhead);
 
+    const auto median = [](QList<double> list) {
+        std::sort(list.begin(), list.end());
+        return list[list.size() / 2];
+    };
     QList<double> times;
     Figures figures;
     for (int i = 0; i < loads; ++i) {
-        const int before = int(counter->batches().size());
+        counter->clear();
         QElapsedTimer clock;
         clock.start();
         if (!main.LoadCourseList()) qFatal("load refused");
         QApplication::processEvents(); // the grid is drawn before the load counts as done
         times << double(clock.nsecsElapsed()) / 1e6;
-        figures.statements = int(counter->batches().size()) - before;
+        figures.statements = int(counter->batches().size());
+        figures.waits = counter->exchanges();
     }
+    QList<double> openTimes;
+    for (int i = 0; i < opens; ++i) {
+        main.CourseGrid().setRow(main.CourseGrid().RowCount() / 2);
+        counter->clear();
+        QElapsedTimer clock;
+        clock.start();
+        main.Editor().SG2DblClick();
+        QApplication::processEvents();
+        openTimes << double(clock.nsecsElapsed()) / 1e6;
+        figures.openStatements = int(counter->batches().size());
+        figures.openWaits = counter->exchanges();
+    }
+    if (!openTimes.isEmpty()) figures.openMs = median(openTimes);
     if (!dialogs->shown().isEmpty())
         qFatal("unexpected message: %s", qPrintable(dialogs->last().message.text));
     figures.rows = main.CourseGrid().RowCount() - 1;
@@ -190,12 +220,43 @@ Figures measure(std::unique_ptr<TConnection> connection, const Department& d, in
     return figures;
 }
 
-void print(const char* what, int offerings, const Figures& embedded, const Figures* tls) {
-    std::printf("%-13s %9d %6d %10d %9.1f %7.1f %7.1f", what, offerings, embedded.rows, embedded.statements,
-                embedded.median, embedded.fastest, embedded.slowest);
-    if (tls) std::printf(" %9.1f %7.1f %7.1f", tls->median, tls->fastest, tls->slowest);
-    std::printf("\n");
+// One line: a connection's figures with the reads sent ahead, then one by one.
+void print(const char* what, int offerings, const char* where, const Figures& ahead,
+           const Figures& oneByOne) {
+    std::printf("%-13s %9d %-14s %6d %10d %6d %6d %9.1f %7.1f %7.1f %9.1f %7.1f %7.1f\n", what, offerings,
+                where, ahead.rows, ahead.statements, ahead.waits, oneByOne.waits, ahead.median, ahead.fastest,
+                ahead.slowest, oneByOne.median, oneByOne.fastest, oneByOne.slowest);
     std::fflush(stdout);
+}
+
+// Both ways, alternating, so that a busy moment of the machine falls on both alike.
+std::pair<Figures, Figures> measureBoth(const std::function<std::unique_ptr<TConnection>()>& connect,
+                                        const Department& d, int loads, const TScopedScriptedDialogs& dialogs,
+                                        int opens = 0) {
+    Figures ahead, oneByOne;
+    QList<double> aheadTimes, oneTimes, aheadOpens, oneOpens;
+    for (int round = 0; round < 2; ++round) {
+        const int n = round == 0 ? (loads + 1) / 2 : loads / 2;
+        if (n == 0) continue;
+        const Figures a = measure(connect(), d, n, dialogs, true, opens);
+        const Figures b = measure(connect(), d, n, dialogs, false, opens);
+        ahead = a;
+        oneByOne = b;
+        aheadTimes << a.median;
+        oneTimes << b.median;
+        aheadOpens << a.openMs;
+        oneOpens << b.openMs;
+    }
+    // The medians of the rounds, one round for each half of the loads.
+    const auto mid = [](QList<double> list) {
+        std::sort(list.begin(), list.end());
+        return list.size() == 2 ? (list[0] + list[1]) / 2 : list[0];
+    };
+    ahead.median = mid(aheadTimes);
+    oneByOne.median = mid(oneTimes);
+    ahead.openMs = mid(aheadOpens);
+    oneByOne.openMs = mid(oneOpens);
+    return {ahead, oneByOne};
 }
 
 } // namespace
@@ -211,7 +272,10 @@ int main(int argc, char** argv) {
                                          QStringLiteral("L"), QStringLiteral("10"));
     const QCommandLineOption embeddedOnlyOption(QStringLiteral("embedded-only"),
                                                 QStringLiteral("Skip the loads through dudodu-server."));
-    parser.addOptions({sizesOption, loadsOption, embeddedOnlyOption});
+    const QCommandLineOption rttOption(QStringLiteral("rtt-ms"),
+                                       QStringLiteral("Round-trip times of a latency proxy to load through."),
+                                       QStringLiteral("MS,MS,..."));
+    parser.addOptions({sizesOption, loadsOption, embeddedOnlyOption, rttOption});
     parser.process(app);
     const int loads = std::max(1, parser.value(loadsOption).toInt());
 
@@ -227,21 +291,48 @@ int main(int argc, char** argv) {
         options.database = folder;
         server = std::make_unique<bench::ServerHarness>(options);
     }
+    const auto embedded = [&] { return std::make_unique<TEmbeddedConnection>(folder); };
+    const auto loopback = [&] {
+        return std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), server->port,
+                                                server->certificate);
+    };
     const auto run = [&](const char* what, int offerings) {
-        const Figures embedded = measure(std::make_unique<TEmbeddedConnection>(folder), d, loads, dialogs);
-        if (!server) return print(what, offerings, embedded, nullptr);
-        const Figures tls = measure(
-            std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), server->port, server->certificate),
-            d, loads, dialogs);
-        print(what, offerings, embedded, &tls);
+        const auto [aheadE, oneE] = measureBoth(embedded, d, loads, dialogs);
+        print(what, offerings, "embedded", aheadE, oneE);
+        if (!server) return;
+        const auto [aheadT, oneT] = measureBoth(loopback, d, loads, dialogs);
+        print(what, offerings, "loopback TLS", aheadT, oneT);
     };
 
-    std::printf("department %s %d-%d, %d offerings; %d loads each\n", qPrintable(d.code), d.year, d.semester,
-                d.offerings, loads);
-    std::printf("%-13s %9s %6s %10s %25s %25s\n", "", "", "", "", "embedded ms",
-                server ? "loopback TLS ms" : "");
-    std::printf("%-13s %9s %6s %10s %9s %7s %7s %9s %7s %7s\n", "", "offerings", "rows", "statements",
-                "median", "fastest", "slowest", "median", "fastest", "slowest");
+    std::printf("department %s %d-%d, %d offerings; %d loads each way\n", qPrintable(d.code), d.year,
+                d.semester, d.offerings, loads);
+    std::printf("%-13s %9s %-14s %6s %10s %13s %25s %25s\n", "", "", "", "", "", "waits", "read ahead ms",
+                "one by one ms");
+    std::printf("%-13s %9s %-14s %6s %10s %6s %6s %9s %7s %7s %9s %7s %7s\n", "", "offerings", "connection",
+                "rows", "statements", "ahead", "1by1", "median", "fastest", "slowest", "median", "fastest",
+                "slowest");
+    if (server && parser.isSet(rttOption)) {
+        for (const QString& rttText : parser.value(rttOption).split(u',', Qt::SkipEmptyParts)) {
+            const int rtt = rttText.toInt();
+            std::unique_ptr<bench::LatencyProxy> proxy;
+            if (rtt > 0) proxy = std::make_unique<bench::LatencyProxy>(server->port, rtt);
+            const quint16 port = proxy ? proxy->port() : server->port;
+            const auto slow = [&] {
+                return std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), port,
+                                                        server->certificate);
+            };
+            // One by one at 40 ms takes half a minute a load: fewer loads there.
+            const int slowLoads = rtt >= 10 ? std::min(loads, 4) : loads;
+            const auto [ahead, oneByOne] = measureBoth(slow, d, slowLoads, dialogs, 5);
+            const QByteArray label = QStringLiteral("rtt %1 ms").arg(rtt).toUtf8();
+            print("as generated", d.offerings, label.constData(), ahead, oneByOne);
+            std::printf("%-13s %9s %-14s opening an offering: %d statements, %d waits ahead, %d one by one; "
+                        "%.1f ms ahead, %.1f ms one by one\n",
+                        "", "", label.constData(), ahead.openStatements, ahead.openWaits, oneByOne.openWaits,
+                        ahead.openMs, oneByOne.openMs);
+            std::fflush(stdout);
+        }
+    }
     run("as generated", d.offerings);
     for (const QString& size : parser.value(sizesOption).split(u',', Qt::SkipEmptyParts)) {
         const int n = size.toInt();

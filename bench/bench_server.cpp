@@ -62,12 +62,28 @@ void BM_CourseListTls(benchmark::State& state) {
     state.counters["offerings"] = harness().offerings;
 }
 
+// The same statements, the rows' sent in one pipelined burst after the list.
+void BM_CourseListTlsBurst(benchmark::State& state) {
+    auto connection = harness().connect();
+    if (!connection) return state.SkipWithError("login failed");
+    for (auto _ : state) {
+        const TBatchReply list = connection->execute(harness().listQuery());
+        QStringList reads;
+        for (const QVariantList& row : list.results[0].rows)
+            reads << harness().teacherQuery(row[1].toLongLong()) << harness().roomQuery(row[1].toLongLong());
+        const QList<TBatchReply> replies = connection->executeBurst(reads);
+        if (replies.size() != reads.size() || !replies.last().ok()) return state.SkipWithError("burst failed");
+    }
+    state.counters["offerings"] = harness().offerings;
+}
+
 } // namespace
 
 BENCHMARK(BM_SmallStatementEmbedded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SmallStatementTls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CourseListEmbedded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CourseListTls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseListTlsBurst)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -35,6 +35,7 @@ bool TRecordingConnection::isActive() const {
 
 TBatchReply TRecordingConnection::execute(const QString& batch) {
     m_batches.append(batch);
+    ++m_exchanges;
     if (madeToFail(batch)) {
         TBatchReply failed;
         failed.error = m_failError;
@@ -47,6 +48,7 @@ TBatchReply TRecordingConnection::execute(const QString& batch) {
 
 QList<TBatchReply> TRecordingConnection::executeBurst(const QStringList& batches) {
     m_batches.append(batches);
+    if (!batches.isEmpty()) ++m_exchanges;
     QStringList forwarded;
     for (const QString& batch : batches)
         if (!madeToFail(batch)) forwarded.append(batch);

@@ -27,7 +27,13 @@ class TRecordingConnection : public TConnection {
     // Every batch executed since the last clear, in order, exactly as sent (a burst's batches in
     // the burst's order).
     const QStringList& batches() const { return m_batches; }
-    void clear() { m_batches.clear(); }
+    // How many times the connection was asked and waited for the answer (a batch, or a burst of
+    // them) since the last clear: over a slow link each costs a round trip.
+    int exchanges() const { return m_exchanges; }
+    void clear() {
+        m_batches.clear();
+        m_exchanges = 0;
+    }
     TConnection& inner() const { return *m_inner; }
     // From now on a batch containing text is recorded but not run: it fails with error, as a server
     // error would (an empty text stops this).
@@ -43,6 +49,7 @@ class TRecordingConnection : public TConnection {
 
     std::unique_ptr<TConnection> m_inner;
     QStringList m_batches;
+    int m_exchanges = 0;
     QString m_failText, m_failError;
 };
 

@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "db/DataSet.h"
+#include "db/ReadAhead.h"
 #include "model/BookingSql.h"
 #include "model/Clock.h"
 
@@ -60,7 +61,12 @@ QString TCLASSROOMList::TeacherClashes(TBookingContext& context) const {
     const int excluded = context.CurrentSerial();
     const int year = IntegerValue(context.YearText());
     const int semester = IntegerValue(context.SemesterText());
-    QString clashes;
+    // One statement per teacher and slot, none depending on another: sent ahead together.
+    struct Check {
+        int teacher;
+        QString sql;
+    };
+    QList<Check> checks;
     for (const QString& entry : context.TeacherLines()) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         const QString teacherText = eq < 0 ? entry : entry.left(eq);
@@ -68,18 +74,25 @@ QString TCLASSROOMList::TeacherClashes(TBookingContext& context) const {
         const int teacher = teacherText.trimmed().toInt(&numeric);
         // Teacher numbers are integers; anything else cannot collide and must not reach the SQL.
         if (!numeric) continue;
-        for (int i = 0; i < Count(); ++i) {
-            const QString sql = TeacherTimesSql(year, semester, teacher, IntegerValue(ValueFromIndex(i)),
-                                                IntegerValue(Names(i)), FRoomIdNo, excluded);
-            ForEachRow(&context.Query(), sql, [&](TQueryDataSet& q) {
-                if (teacher == -1) return; // a teacher still to be hired collides with nobody
-                clashes += q.fieldByName(QStringLiteral("SUBJECT_ID")).asString() +
-                           q.fieldByName(QStringLiteral("S_NAME")).asString() + QStringLiteral("星期") +
-                           q.fieldByName(QStringLiteral("weekday")).asString() + QStringLiteral("第") +
-                           q.fieldByName(QStringLiteral("classno")).asString() + QStringLiteral("節衝堂") +
-                           QLatin1Char('\r');
-            });
-        }
+        for (int i = 0; i < Count(); ++i)
+            checks.append({teacher, TeacherTimesSql(year, semester, teacher, IntegerValue(ValueFromIndex(i)),
+                                                    IntegerValue(Names(i)), FRoomIdNo, excluded)});
+    }
+    TReadAhead readAhead(context.Query().connection());
+    QStringList reads;
+    for (const Check& check : checks)
+        reads.append(check.sql);
+    readAhead.send(reads);
+    QString clashes;
+    for (const Check& check : checks) {
+        ForEachRow(&context.Query(), check.sql, [&](TQueryDataSet& q) {
+            if (check.teacher == -1) return; // a teacher still to be hired collides with nobody
+            clashes += q.fieldByName(QStringLiteral("SUBJECT_ID")).asString() +
+                       q.fieldByName(QStringLiteral("S_NAME")).asString() + QStringLiteral("星期") +
+                       q.fieldByName(QStringLiteral("weekday")).asString() + QStringLiteral("第") +
+                       q.fieldByName(QStringLiteral("classno")).asString() + QStringLiteral("節衝堂") +
+                       QLatin1Char('\r');
+        });
     }
     return clashes;
 }
@@ -101,9 +114,14 @@ TCLASSROOMList::TRentalClashes TCLASSROOMList::RentalClashes(TBookingContext& co
 
     QString previousDate;
     QStringList& conflicts = context.RentalConflicts();
-    for (int i = 0; i < Count(); ++i) {
-        const QString sql = RentalConflictsSql(FRoomIdNo, IntegerValue(Names(i)),
-                                               IntegerValue(ValueFromIndex(i)), year, semester, beforeStart);
+    // One statement per slot, all known once the semester's start is: sent ahead together.
+    QStringList reads;
+    for (int i = 0; i < Count(); ++i)
+        reads.append(RentalConflictsSql(FRoomIdNo, IntegerValue(Names(i)), IntegerValue(ValueFromIndex(i)),
+                                        year, semester, beforeStart));
+    TReadAhead readAhead(context.Query().connection());
+    readAhead.send(reads);
+    for (const QString& sql : reads) {
         ForEachRow(&context.Query(), sql, [&](TQueryDataSet& q) {
             clashes.found = true;
             const QString dateText =

@@ -5,6 +5,7 @@
 #include "common/Widgets.h"
 #include "db/DataModule.h"
 #include "model/CourseListSql.h"
+#include "model/DepYearSql.h"
 #include "model/OfferingRecord.h"
 
 #include <QCheckBox>
@@ -180,6 +181,10 @@ void TCourseEditor::ApplyOfficeControls(bool office) {
 
 void TCourseEditor::ShowStatusPanel(bool visible) {
     paSTATUS->setVisible(visible);
+}
+
+QStringList TCourseEditor::LoadStartReads(const QString& year) {
+    return {SalaryGroupsSql(), EvalGroupsSql(), BelongListSql(year)};
 }
 
 void TCourseEditor::LoadGroupCombos() {

@@ -63,6 +63,8 @@ class TEditorContext {
 // Year-like texts go into statements unquoted, as typed: only digits (with blanks) may pass. A text
 // that is not a number is refused with a message naming what; typed then stays untouched.
 bool TypedNumber(const QString& text, const QString& what, QString* typed);
+// The same test without a message.
+bool IsTypedNumber(const QString& text);
 
 class TCourseEditor : public QFrame {
     Q_OBJECT
@@ -102,6 +104,9 @@ class TCourseEditor : public QFrame {
     void ShowStatusPanel(bool visible);
     // The salary and evaluation group lists.
     void LoadGroupCombos();
+    // What the load reads first (the group lists and the supported-department list), in that order,
+    // for sending ahead; the year as typed must be a number.
+    static QStringList LoadStartReads(const QString& year);
     // Editing open for the curriculum office / a department once its list is loaded.
     void EnableForOffice();
     void EnableForDepartment();
@@ -111,6 +116,9 @@ class TCourseEditor : public QFrame {
     // The lists that depend on the department and year; false when a year typed is not a number (the
     // refusal was shown and the load ends).
     bool LoadDepartmentLists();
+    // The statements LoadDepartmentLists reads, in its order, for sending them ahead; none when a
+    // year typed is not a number.
+    QStringList DepartmentListReads() const;
     // After the grid is loaded: the room lists rebound and emptied, teachers and unit choices cleared.
     void FinishLoad();
     // The syllabus year box takes the design year.
@@ -249,11 +257,16 @@ class TCourseEditor : public QFrame {
     QStringList ReadFeatureLines(const QString& sql);
     QString ReadSuiMarks(qint64 serial);
     void ReadSubjectType(TRULE_SUBJECT& subject, TOpeningReads& reads);
+    // The first statement ReadSubjectType sends for subject; empty when it sends none.
+    QString SubjectTypeFirstRead(TRULE_SUBJECT& subject) const;
     // The syllabus units of a year as typed; none, after the refusal, when it is not a number. A
     // query that fails raises.
     std::optional<QList<TNodeItem>> ReadCrsDepyrItems(const QString& yearText);
     void ShowCrsDepyrItems(const QList<TNodeItem>& items);
     void SelectCodedItem(QComboBox* combo, const QString& code, bool keepWhenNone = false);
+    // The class-type and continued-offering list statements for a year as typed.
+    QString ClassTypeListStatement(const QString& year) const;
+    QString TermListStatement(const QString& year) const;
     // The open offering's prerequisites from its curriculum rule for unit, shown in lbPRE_SUBJECT.
     void ReloadRulePrerequisites(const QString& unit);
 

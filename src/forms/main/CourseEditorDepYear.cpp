@@ -5,6 +5,7 @@
 #include "common/NodeData.h"
 #include "db/DataModule.h"
 #include "forms/main/CourseEditor.h"
+#include "model/CourseListSql.h"
 #include "model/DepYearSql.h"
 #include "model/OfferingRecord.h"
 #include "model/StringList.h"
@@ -176,9 +177,13 @@ void TCourseEditor::rgClassScheduleClick() {
     }
 }
 
-bool TypedNumber(const QString& text, const QString& what, QString* typed) {
+bool IsTypedNumber(const QString& text) {
     const QString digits = TrimBlanks(text);
-    if (digits.isEmpty() || !IsDigitsOnly(digits)) {
+    return !digits.isEmpty() && IsDigitsOnly(digits);
+}
+
+bool TypedNumber(const QString& text, const QString& what, QString* typed) {
+    if (!IsTypedNumber(text)) {
         AskBox(QStringLiteral("STOP"), what + QStringLiteral("必須是數字 !"), QStringLiteral("錯誤"));
         return false;
     }
@@ -204,14 +209,32 @@ bool TCourseEditor::LoadBelongList() {
     return true;
 }
 
+QString TCourseEditor::ClassTypeListStatement(const QString& year) const {
+    return m_context.IsTeacherEduDep() ? TeacherEduClassTypeListSql(year, m_context.CurrentDepCode())
+                                       : ClassTypeListSql(year, m_context.CurrentDepCode());
+}
+
+QString TCourseEditor::TermListStatement(const QString& year) const {
+    return TermListSql(TrimBlanks(year), m_context.CurrentDepCode(),
+                       TrimBlanks(m_context.SemesterText()) == QLatin1String("1"));
+}
+
+QStringList TCourseEditor::DepartmentListReads() const {
+    const QString year = m_context.YearText();
+    const QString syllabusYear = edcrsyear->text();
+    // A year that is not a number is refused by the lists themselves, one by one.
+    if (!IsTypedNumber(year) || !IsTypedNumber(syllabusYear)) return {};
+    return {ClassTypeListStatement(year), CrsDepyrListSql(syllabusYear), TermListStatement(year),
+            GeneralSpheresSql()};
+}
+
 bool TCourseEditor::LoadClassTypeList() {
     ClearNodeCombo(cbCLASSTYPE);
     if (cbFROM_CLASSTYPE) ClearNodeCombo(cbFROM_CLASSTYPE);
     QString year;
     if (!TypedNumber(m_context.YearText(), QStringLiteral("學年"), &year)) return false;
     const bool teacherEdu = m_context.IsTeacherEduDep();
-    const QString sql = teacherEdu ? TeacherEduClassTypeListSql(year, m_context.CurrentDepCode())
-                                   : ClassTypeListSql(year, m_context.CurrentDepCode());
+    const QString sql = ClassTypeListStatement(year);
     RefillCombo(cbCLASSTYPE, [&] {
         ForEachRow(&m_context.DM().query1(), sql, [this, teacherEdu](const TQueryDataSet& query) {
             auto node = UnitNode(query, !teacherEdu);
@@ -259,9 +282,7 @@ bool TCourseEditor::LoadTermList() {
     ClearNodeCombo(cbTERM);
     QString typed;
     if (!TypedNumber(m_context.YearText(), QStringLiteral("學年"), &typed)) return false;
-    const QString y = TrimBlanks(typed);
-    const QString c = m_context.CurrentDepCode();
-    const QString sql = TermListSql(y, c, TrimBlanks(m_context.SemesterText()) == QLatin1String("1"));
+    const QString sql = TermListStatement(typed);
     RefillCombo(cbTERM, [&] {
         ForEachRow(&m_context.DM().query1(), sql, [this](const TQueryDataSet& query) {
             auto node = std::make_shared<TNodedata>();

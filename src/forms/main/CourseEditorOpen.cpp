@@ -6,10 +6,13 @@
 #include "common/NodeData.h"
 #include "common/Widgets.h"
 #include "db/DataModule.h"
+#include "db/ReadAhead.h"
 #include "forms/main/CourseEditor.h"
 #include "forms/main/CourseGrid.h"
+#include "model/DepYearSql.h"
 #include "model/EditorSql.h"
 #include "model/OfferingRecord.h"
+#include "model/SaveChecks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -94,13 +97,25 @@ QString TCourseEditor::ReadSuiMarks(qint64 serial) {
     return sui;
 }
 
+namespace {
+// Only the old design tables (before 102) know the class; a record without a design year has none.
+bool HasOldDesign(int fromYear) {
+    return fromYear >= 1 && fromYear < 102;
+}
+} // namespace
+
+QString TCourseEditor::SubjectTypeFirstRead(TRULE_SUBJECT& subject) const {
+    if (m_context.CurrentDepCode() == QLatin1String("XTRA")) return {};
+    return HasOldDesign(subject.FFromYear) ? OldRuleClassSql(subject.FFromYear, subject.FSubjectId.left(8))
+                                           : RuleSubjectCountSql(subject.SubjectSysno());
+}
+
 void TCourseEditor::ReadSubjectType(TRULE_SUBJECT& subject, TOpeningReads& reads) {
     reads.typeRead = true;
     const int y = subject.FFromYear;
     QString designClass;
     int n = 0;
-    // Only the old design tables (before 102) know the class; a record without a design year has none.
-    if (y >= 1 && y < 102) {
+    if (HasOldDesign(y)) {
         try {
             TQueryDataSet& query = m_context.DM().q_tmp();
             query.openSQL(OldRuleClassSql(y, subject.FSubjectId.left(8)));
@@ -125,6 +140,12 @@ void TCourseEditor::ReadSubjectType(TRULE_SUBJECT& subject, TOpeningReads& reads
 
 TCourseEditor::TOpeningReads TCourseEditor::ReadOpening(TRULE_SUBJECT& subject) {
     TOpeningReads reads;
+    // Sent ahead in two bursts, each in the order read below: what follows from the record alone up
+    // to the syllabus year, then, once that is known, the syllabus units and the subject type.
+    TReadAhead readAhead(m_context.DM().DBCON());
+    const qint64 serial = subject.FRsubjSerno;
+    readAhead.send({OfferingStampSql(serial), FeaturedItemsSql(serial), FeaturedSubItemsSql(serial),
+                    SuiMarksSql(serial), SyllabusYearSql(subject.FCrsDepyrCode)});
     // What a later save compares with, to notice a change saved meanwhile from elsewhere.
     reads.stamp = ReadStoredStamp(subject.FRsubjSerno);
     reads.featureItems = ReadFeatureLines(FeaturedItemsSql(subject.FRsubjSerno));
@@ -137,6 +158,11 @@ TCourseEditor::TOpeningReads TCourseEditor::ReadOpening(TRULE_SUBJECT& subject) 
             &m_context.DM().q_tmp(), SyllabusYearSql(subject.FCrsDepyrCode),
             [&reads](const TQueryDataSet& row) { reads.syllabusYear = TrimBlanks(row.field(0).asString()); });
     } catch (const std::exception&) {
+    }
+    if (IsTypedNumber(reads.syllabusYear)) {
+        QStringList second{CrsDepyrListSql(reads.syllabusYear)};
+        if (const QString type = SubjectTypeFirstRead(subject); !type.isEmpty()) second << type;
+        readAhead.send(second);
     }
     reads.syllabusUnits = ReadCrsDepyrItems(reads.syllabusYear);
     if (m_context.CurrentDepCode() != QLatin1String("XTRA")) ReadSubjectType(subject, reads);

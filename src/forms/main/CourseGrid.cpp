@@ -1,6 +1,7 @@
 #include "forms/main/CourseGrid.h"
 
 #include "common/Helpers.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/ReadAhead.h"
 #include "model/OfferingRecord.h"
@@ -103,7 +104,10 @@ void TCourseGrid::LoadRows(TQueryDataSet& query, TQueryDataSet& rowQuery) {
     progress.setMinimumDuration(500);
     progress.setWindowModality(Qt::WindowModal);
     TReadAhead readAhead(rowQuery.connection());
-    readAhead.send(PlanRowReads(query, rowQuery));
+    if (rowQuery.connection().readAheadEnabled()) readAhead.send(PlanRowReads(query, rowQuery));
+    // The dialog judges from the pace of the rows whether to show itself: the wait for the burst,
+    // spent before the first row, must not count as the first row's.
+    progress.setValue(0);
     for (int row = 1; row <= n && !query.eof(); ++row, query.next()) {
         FillRowRecord(row, query, rowQuery);
         progress.setLabelText(QStringLiteral("載入科目資料 %1 / %2").arg(row).arg(n));

@@ -2,6 +2,7 @@
 // semester, one record per grid row, with the department-dependent lists of the editor.
 #include "common/Helpers.h"
 #include "db/DataModule.h"
+#include "db/ReadAhead.h"
 #include "forms/main/CourseGrid.h"
 #include "forms/main/KursplanForm.h"
 #include "model/CourseListSql.h"
@@ -49,11 +50,17 @@ void TfrmKURSPLAN::LoadPhase() {
         return;
     }
     // Refused before anything changes, so that one message tells what is wrong.
-    QString typed;
-    if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &typed) ||
+    QString year, typed;
+    if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &year) ||
         !TypedNumber(edSEME->text(), QStringLiteral("學期"), &typed))
         return;
     ResetForLoad();
+    // The first reads follow from what was typed alone: they travel together, over a slow link one
+    // round trip instead of one each. Their order on the session is the order they are read in.
+    TReadAhead readAhead(m_dm.DBCON());
+    QStringList first = TCourseEditor::LoadStartReads(year);
+    if (!m_login.FIsCurriculumOffice) first << DepartmentLookupSql(TrimBlanks(edDEP_ID->text()));
+    readAhead.send(first);
     m_editor->LoadGroupCombos();
     m_editor->LoadBelongList();
 
@@ -112,11 +119,17 @@ bool TfrmKURSPLAN::LoadCourseList() {
     ForEachRow(&query, TeacherEduUnitsSql(year),
                [this](const TQueryDataSet& row) { FTeacherEduDeps.append(Text(row, "dep_code")); });
 
+    // The department's lists and its offerings depend on nothing read before them but the
+    // teacher-education units: sent ahead together.
+    const QString listSql = CourseListSql(CurrentDepCode(), year, semester, m_login.FIsCurriculumOffice);
+    TReadAhead readAhead(m_dm.DBCON());
+    if (QStringList reads = m_editor->DepartmentListReads(); !reads.isEmpty())
+        readAhead.send(reads << listSql);
     if (!m_editor->LoadDepartmentLists()) return false;
 
     SG2->ClearCourseGrid();
 
-    query.openSQL(CourseListSql(CurrentDepCode(), year, semester, m_login.FIsCurriculumOffice));
+    query.openSQL(listSql);
     try {
         SG2->LoadRows(query, m_dm.q_tmp());
     } catch (...) {
