@@ -2,6 +2,7 @@
 # One entry point for a fresh Debian 12 machine:
 #   scripts/dev.sh run    installs what is missing, builds, and starts on the demo database
 #   scripts/dev.sh test   installs what is missing, checks the formatting, builds, and runs every test
+#   scripts/dev.sh fuzz [target] [seconds]   fuzzes one target (or each in turn) without a run bound
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -86,8 +87,46 @@ test)
     (cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
         ctest --output-on-failure --no-tests=error -j"$JOBS" -L sanitized)
     ;;
+fuzz)
+    # The tests fuzz each target for a fixed number of runs; this goes on for the time given (600 s by
+    # default) and keeps what it learnt in the target's work corpus in the build folder. An input that
+    # fails is copied into the target's seed folder, which the fuzz test replays from then on.
+    ensure_packages "${BUILD_PACKAGES[@]}"
+    configure_build build
+    seconds=${3:-600}
+    if [ -n "${2:-}" ]; then
+        names=("${2#fuzz_}")
+    else
+        names=()
+        for spec in build/fuzz_targets/fuzz_*; do names+=("${spec##*/fuzz_}"); done
+    fi
+    failed=0
+    for name in "${names[@]}"; do
+        spec=build/fuzz_targets/fuzz_$name
+        if [ ! -f "$spec" ]; then
+            echo "No fuzz target fuzz_$name (there are: $(ls build/fuzz_targets | tr '\n' ' '))" >&2
+            exit 2
+        fi
+        cmake --build build -j"$JOBS" --target "fuzz_$name"
+        { read -r program; read -r seeds; read -r work; read -r -a options; } <"$spec"
+        mkdir -p build/tests/fuzz/artifacts
+        found=$(mktemp -d build/tests/fuzz/artifacts/fuzz_$name.XXXXXX)
+        echo "Fuzzing fuzz_$name for $seconds s (work corpus $work)"
+        if ! QT_HASH_SEED=0 "$program" -max_total_time="$seconds" -artifact_prefix="$found/" "${options[@]}" \
+            "$work" "$seeds"; then
+            failed=1
+            for input in "$found"/*; do
+                [ -f "$input" ] || continue
+                cp "$input" "$seeds/"
+                echo "Added as a seed: ${seeds#"$ROOT"/}/$(basename "$input") (fix the fault, commit the seed)"
+            done
+        fi
+        rmdir "$found" 2>/dev/null || true
+    done
+    exit $failed
+    ;;
 *)
-    echo "usage: scripts/dev.sh run|test" >&2
+    echo "usage: scripts/dev.sh run|test|fuzz [target] [seconds]" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 // The demo database shared by the tests of one test process, at a small scale. The test run makes it
 // once (the folder in $DUDODU_TEST_DEMO) and each process takes its own copy, so no process can
-// change another's; without that folder (a test program started by hand) it is generated here.
+// change another's; without that folder (a test program started by hand) it is generated here. Only
+// the tests that their CMakeLists.txt lists as readers of the demo wait for it and get the folder.
 // Tests only read it; a test that writes works on its own copy (copyDemoDatabase). A test program
 // that includes this header links dudodu_demo and dudodu_accounts.
 #pragma once
@@ -31,6 +32,14 @@ struct DemoDatabase {
     QString error;
     DemoDatabase() {
         folder = QDir(dir.path()).filePath(QStringLiteral("demo"));
+        // Set by the test run for the tests not listed as readers of the demo: they do not wait for it
+        // to be made, so a copy now could take a half-written folder.
+        if (qEnvironmentVariableIsSet("DUDODU_TEST_NO_DEMO")) {
+            folder.clear();
+            error = QStringLiteral("this test reads the demo database; add its suite to the DEMO list of its "
+                                   "test program in tests/<folder>/CMakeLists.txt");
+            return;
+        }
         const QString made = qEnvironmentVariable("DUDODU_TEST_DEMO");
         if (!made.isEmpty() && copyFiles(made)) return;
         demo::DemoOptions options;
