@@ -50,9 +50,10 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     auto windows = std::make_unique<TWindows>();
     windows->DM = std::make_unique<TDM>(std::move(connection));
     windows->frmKURSPLAN = std::make_unique<TfrmKURSPLAN>(*windows->DM);
-    windows->frmLOGIN = std::make_unique<TfrmLOGIN>(*windows->DM, *windows->frmKURSPLAN);
+    windows->frmLOGIN = std::make_unique<TfrmLOGIN>(*windows->DM);
     windows->frmKURSPLAN->ShowLogin = [login = windows->frmLOGIN.get()] {
-        return login->exec() == TfrmLOGIN::mrYes;
+        login->exec();
+        return login->takeResult();
     };
     windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>(*windows->DM);
     windows->frmTeacher = std::make_unique<TfrmTeacher>(*windows->DM);
@@ -141,7 +142,7 @@ int RunClient(TApplication& app) {
         if (of == QLatin1String("frmLOGIN")) {
             target = windows->frmLOGIN.get();
         } else if (of == QLatin1String("f_update_prog")) {
-            windows->f_update_prog->lbCURRENT->setText(TConnection::applicationVersion());
+            windows->f_update_prog->setUpdate(QString(), TConnection::applicationVersion(), QString());
             target = windows->f_update_prog.get();
         } else if (!of.isEmpty()) {
             return startFailed(QStringLiteral("No window named %1").arg(of));

@@ -432,7 +432,7 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->clear();
-        main.LoginStateRef().FIsCurriculumOffice = c.office;
+        main.applyLogin({.curriculumOffice = c.office});
         main.Editor().FClassScheduleIndex = c.before;
         // Time lists left over from an earlier choice.
         *static_cast<QStringList*>(main.Editor().FTimeList1.get()) = QStringList{QStringLiteral("7=7")};

@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, CourseGridHas24ColumnsWithTheirTitles) {
 
 TEST_F(MainWindowTest, StartsWithTheDesignState) {
     TfrmKURSPLAN window(dm);
-    EXPECT_EQ(window.LoginStateRef().FEditSetting, QStringLiteral("讀"));
-    EXPECT_FALSE(window.LoginStateRef().FIsCurriculumOffice);
+    EXPECT_EQ(window.LoginState().FEditSetting, QStringLiteral("讀"));
+    EXPECT_FALSE(window.LoginState().FIsCurriculumOffice);
     EXPECT_EQ(test::Find<QPushButton>(window, "btCONNECT")->text(), QStringLiteral("連線上網"));
     for (QWidget* work : std::initializer_list<QWidget*>{
              test::Find<QPushButton>(window, "btSaveEdit"), test::Find<QPushButton>(window, "btClassPlan"),
@@ -120,8 +120,8 @@ TEST_F(MainWindowTest, EditLockFollowsTheRoleAndTheExactSetting) {
         {false, "讀", true}, {false, "讀寫 ", true}, {false, "", true},
     };
     for (const Case& c : cases) {
-        window.LoginStateRef().FIsCurriculumOffice = c.office;
-        window.LoginStateRef().FEditSetting = c.setting;
+        window.applyLogin({.curriculumOffice = c.office});
+        window.setEditSetting(c.setting);
         EXPECT_EQ(window.IsEditLocked(), c.locked) << c.office << " " << c.setting.toStdString();
     }
 }

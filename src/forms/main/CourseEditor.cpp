@@ -162,7 +162,7 @@ void TCourseEditor::ResetForLogout() {
         list->ResetRoom();
         list->RefreshEditor();
     }
-    ListBox1.clear();
+    m_rentalConflicts.clear();
 }
 
 void TCourseEditor::ApplyOfficeControls(bool office) {

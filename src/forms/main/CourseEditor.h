@@ -30,7 +30,6 @@ namespace dudodu {
 
 class TCourseGrid;
 class TDM;
-class TEditorWriteContext;
 class TListBoxLines;
 struct TNodeItem;
 class TRULE_SUBJECT;
@@ -204,9 +203,6 @@ class TCourseEditor : public QFrame {
     void btSaveEditClick();
     // The texts the line under the grid shows for a save.
     static const QString kSavedText, kNotSavedText;
-    // The rental-conflict list (never shown): filled by the rental check of a save, read by its
-    // booking.
-    QStringList ListBox1;
 
   signals:
     // Another offering (or none) is now the one being edited: a picker opened for the one before
@@ -217,7 +213,8 @@ class TCourseEditor : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TEditorWriteContext;
+    // What the room checks and the write batches read of the editor (CourseEditorSave.cpp).
+    class WriteInputs;
     // The entries as the save's checks read them.
     TSaveForm ReadSaveForm() const;
     // Copies the controls into record as the insert (insert) or the update writes it.
@@ -225,12 +222,12 @@ class TCourseEditor : public QFrame {
     // The save's checks, questions and write; true when the offering was written.
     bool SaveOpenOffering();
     // False when nothing was stored (no rental window): the row added for it is gone again.
-    bool SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    bool SaveAsNewOffering(WriteInputs& context, const TSaveNumbers& numbers);
     // Tells the user what an insert or update came to; true when the offering is stored. A refusal
     // or failure is raised as the save's errors are; no rental window is a message.
     bool ReportWrite(const TWriteOutcome& outcome, bool insert);
     // False when the user chose not to overwrite a change made meanwhile by someone else.
-    bool SaveStoredOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    bool SaveStoredOffering(WriteInputs& context, const TSaveNumbers& numbers);
     // Reads md_date and md_userid of the stored offering as one text; empty when the row is gone.
     QString ReadStoredStamp(qint64 serial);
     void createControls();
@@ -262,6 +259,9 @@ class TCourseEditor : public QFrame {
     // offering the editor owns. Never owned through this pointer.
     TRULE_SUBJECT* FCurrentSubject = nullptr;
     std::unique_ptr<TRULE_SUBJECT> m_newSubject;
+    // The rental-conflict list ListBox1 (never shown, so no control): filled by the rental check of
+    // a save, read by its booking.
+    QStringList m_rentalConflicts;
     std::array<std::unique_ptr<TListBoxLines>, 3> m_timeViews;
     std::unique_ptr<TListBoxLines> m_teacherView;
     QComboBox* cbFROM_CLASSTYPE = nullptr; // the bottom bar's, not owned
