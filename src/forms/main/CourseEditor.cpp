@@ -63,6 +63,11 @@ void TCourseEditor::SetTeacherLines(const QStringList& lines) {
     lbTeacher->addItems(lines);
 }
 
+void TCourseEditor::applyTeacherChoice(const TeacherChoice& choice) {
+    SetTeacherLines(choice.lines);
+    SetEditPanelVisible(true);
+}
+
 void TCourseEditor::SetFromClassTypeCombo(QComboBox* combo) {
     cbFROM_CLASSTYPE = combo;
     connect(combo, &QComboBox::activated, this, Guarded([this] { cbCLASSTYPEChange(); }));

@@ -39,6 +39,12 @@ struct TWriteOutcome;
 // the working lists and the teacher list box in place.
 enum class TPicker { Belong, SyllabusUnit, Features, ClassRoom, Teacher };
 
+// What the teacher picker hands back when it closes: the lines lbTeacher is to hold, teacher number
+// "=" name, first teacher first.
+struct TeacherChoice {
+    QStringList lines;
+};
+
 // What the editor reads of the window around it.
 class TEditorContext {
   public:
@@ -181,6 +187,8 @@ class TCourseEditor : public QFrame {
     // The lines of lbTeacher, teacher number "=" name, first teacher first.
     QStringList TeacherLines() const;
     void SetTeacherLines(const QStringList& lines);
+    // The teacher picker closed: lbTeacher takes its choice and the editing panel shows again.
+    void applyTeacherChoice(const TeacherChoice& choice);
     // The syllabus year as typed in edcrsyear (CourseEditorPickers.cpp from here on).
     QString SyllabusYearText() const;
     // The tree pickers' choice, set without raising the combo's change events: every item of
