@@ -13,11 +13,11 @@ namespace dudodu::bench {
 inline void LogInAsOfficeOnConnect(TfrmKURSPLAN& main, TfrmLOGIN& login) {
     main.ShowLogin = [&login] {
         login.show();
-        login.edUSERNAME->setText(QStringLiteral("office"));
-        login.edPASSWORD->setText(QStringLiteral("demo1234"));
+        login.findChild<QLineEdit*>(QStringLiteral("edUSERNAME"))->setText(QStringLiteral("office"));
+        login.findChild<QLineEdit*>(QStringLiteral("edPASSWORD"))->setText(QStringLiteral("demo1234"));
         login.bbLOGINClick();
         login.hide();
-        return login.result() == TfrmLOGIN::mrYes;
+        return login.takeResult();
     };
 }
 

@@ -64,7 +64,7 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmCrs = std::make_unique<TfrmCrs>(*windows->DM);
     windows->Formfeatures = std::make_unique<TFormfeatures>(*windows->DM);
     windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
-        // The room and teacher pickers are modal and edit the editor's lists in place.
+        // The room and teacher pickers are modal; the editor takes their choice when they close.
         if (kind == TfrmKURSPLAN::TPicker::ClassRoom) {
             w->frmCLASSROOM->Execute(w->frmKURSPLAN->Editor());
             return;

@@ -83,9 +83,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignState) {
         EXPECT_TRUE(work->isEnabled()) << work->objectName().toStdString();
     EXPECT_FALSE(test::Find<QPushButton>(window, "btSaveAsXLS")->isEnabled()); // not one of the work buttons
     // The three working room lists exist from the start, empty and unbound.
-    for (const TCLASSROOMList* list : {window.Editor().FTimeList1.get(), window.Editor().FTimeList2.get(),
-                                       window.Editor().FTimeList3.get()}) {
-        ASSERT_NE(list, nullptr);
+    for (const TCLASSROOMList* list :
+         {&window.Editor().timeList(1), &window.Editor().timeList(2), &window.Editor().timeList(3)}) {
         EXPECT_EQ(list->SlotCount(), 0);
         EXPECT_EQ(list->GetClassRoomEditor(), nullptr);
     }

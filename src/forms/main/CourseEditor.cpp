@@ -68,6 +68,27 @@ void TCourseEditor::applyTeacherChoice(const TeacherChoice& choice) {
     SetEditPanelVisible(true);
 }
 
+const TCLASSROOMList& TCourseEditor::timeList(int n) const {
+    Q_ASSERT(n >= 1 && n <= 3);
+    return n == 1 ? *FTimeList1 : n == 2 ? *FTimeList2 : *FTimeList3;
+}
+
+RoomChoice TCourseEditor::roomChoice() const {
+    RoomChoice choice;
+    for (int n = 0; n < 3; ++n)
+        choice.lists[n].AssignFrom(timeList(n + 1));
+    return choice;
+}
+
+void TCourseEditor::applyRoomChoice(const RoomChoice& choice) {
+    TCLASSROOMList* lists[] = {FTimeList1.get(), FTimeList2.get(), FTimeList3.get()};
+    for (int n = 0; n < 3; ++n) {
+        lists[n]->AssignFrom(choice.lists[n]);
+        lists[n]->RefreshEditor();
+    }
+    SetEditPanelVisible(true);
+}
+
 void TCourseEditor::SetFromClassTypeCombo(QComboBox* combo) {
     cbFROM_CLASSTYPE = combo;
     connect(combo, &QComboBox::activated, this, Guarded([this] { cbCLASSTYPEChange(); }));

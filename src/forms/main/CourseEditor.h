@@ -34,10 +34,19 @@ class TListBoxLines;
 struct TNodeItem;
 class TRULE_SUBJECT;
 struct TWriteOutcome;
+namespace test {
+class CourseEditorProbe;
+}
 
-// The pickers the editor opens: beside its unit lists, and the room and teacher pickers, which edit
-// the working lists and the teacher list box in place.
+// The pickers the editor opens: beside its unit lists, and the room and teacher pickers, whose
+// choices the editor takes over when they close.
 enum class TPicker { Belong, SyllabusUnit, Features, ClassRoom, Teacher };
+
+// What the room picker hands back when it closes: the three working room lists as they are to be
+// (room, location and slots of each), not bound to any list box.
+struct RoomChoice {
+    std::array<TCLASSROOMList, 3> lists;
+};
 
 // What the teacher picker hands back when it closes: the lines lbTeacher is to hold, teacher number
 // "=" name, first teacher first.
@@ -90,11 +99,13 @@ class TCourseEditor : public QFrame {
     // A record about to be freed elsewhere: the editor lets go of it.
     void ForgetSubject(const TGridObject* object);
 
-    // The working room lists, shown in lbCLASSTIME1..3 once a department is loaded.
-    std::unique_ptr<TCLASSROOMList> FTimeList1 = std::make_unique<TCLASSROOMList>();
-    std::unique_ptr<TCLASSROOMList> FTimeList2 = std::make_unique<TCLASSROOMList>();
-    std::unique_ptr<TCLASSROOMList> FTimeList3 = std::make_unique<TCLASSROOMList>();
-    int FClassScheduleIndex = 0;
+    // The working room list n (1 to 3: FTimeList1..3), the rooms and slots the save writes; shown in
+    // lbCLASSTIME1..3 once a department is loaded.
+    const TCLASSROOMList& timeList(int n) const;
+    // The three working lists as a room choice, for the room picker to start from.
+    RoomChoice roomChoice() const;
+    // The schedule kind of the offering as it was opened (FClassScheduleIndex), 0 the normal timetable.
+    int classScheduleIndex() const { return FClassScheduleIndex; }
 
     // --- What the window's load does to the editor.
     // Fields emptied and buttons set back before a department is loaded.
@@ -189,6 +200,9 @@ class TCourseEditor : public QFrame {
     void SetTeacherLines(const QStringList& lines);
     // The teacher picker closed: lbTeacher takes its choice and the editing panel shows again.
     void applyTeacherChoice(const TeacherChoice& choice);
+    // The room picker closed: the working lists take its choice, lbCLASSTIME1..3 show it and the
+    // editing panel shows again.
+    void applyRoomChoice(const RoomChoice& choice);
     // The syllabus year as typed in edcrsyear (CourseEditorPickers.cpp from here on).
     QString SyllabusYearText() const;
     // The tree pickers' choice, set without raising the combo's change events: every item of
@@ -221,6 +235,8 @@ class TCourseEditor : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Sets up what otherwise only opening a stored offering reaches (tests/app).
+    friend class test::CourseEditorProbe;
     // What the room checks and the write batches read of the editor (CourseEditorSave.cpp).
     class WriteInputs;
     // The entries as the save's checks read them.
@@ -267,6 +283,11 @@ class TCourseEditor : public QFrame {
     // offering the editor owns. Never owned through this pointer.
     TRULE_SUBJECT* FCurrentSubject = nullptr;
     std::unique_ptr<TRULE_SUBJECT> m_newSubject;
+    // The working room lists; only the editor writes them (the room picker hands back a RoomChoice).
+    std::unique_ptr<TCLASSROOMList> FTimeList1 = std::make_unique<TCLASSROOMList>();
+    std::unique_ptr<TCLASSROOMList> FTimeList2 = std::make_unique<TCLASSROOMList>();
+    std::unique_ptr<TCLASSROOMList> FTimeList3 = std::make_unique<TCLASSROOMList>();
+    int FClassScheduleIndex = 0;
     // The rental-conflict list ListBox1 (never shown, so no control): filled by the rental check of
     // a save, read by its booking.
     QStringList m_rentalConflicts;
