@@ -49,7 +49,7 @@ int SelectedCode(const QComboBox* combo) {
 } // namespace
 
 // The window as the booking checks, the insert and the update read it.
-class TCourseEditor::WriteInputs final : public TOfferingWriteContext {
+class TCourseEditor::WriteInputs final : public OfferingWriteContext {
   public:
     explicit WriteInputs(TCourseEditor& editor) : e(editor) {}
     QString YearText() const override { return e.m_context.YearText(); }
