@@ -42,6 +42,25 @@ class CourseEditorProbe;
 // choices the editor takes over when they close.
 enum class TPicker { Belong, SyllabusUnit, Features, ClassRoom, Teacher };
 
+// What the supporting-department tree picker hands back when a node is picked: the unit's
+// department-year code.
+struct BelongChoice {
+    QString depyrCode;
+};
+
+// What the syllabus-unit tree picker hands back when a node is picked: the unit's syllabus-unit
+// department-year code.
+struct SyllabusUnitChoice {
+    QString crsDepyrCode;
+};
+
+// What the featured-course picker hands back on "確定": the lines ListBox2 (featured items) and
+// ListBox3 (sub-items of "永續發展課程") are to hold.
+struct FeatureChoice {
+    QStringList items;
+    QStringList subItems;
+};
+
 // What the room picker hands back when it closes: the three working room lists as they are to be
 // (room, location and slots of each), not bound to any list box.
 struct RoomChoice {
@@ -205,18 +224,17 @@ class TCourseEditor : public QFrame {
     void applyRoomChoice(const RoomChoice& choice);
     // The syllabus year as typed in edcrsyear (CourseEditorPickers.cpp from here on).
     QString SyllabusYearText() const;
-    // The tree pickers' choice, set without raising the combo's change events: every item of
-    // cbBELONG whose unit's department-year code is depyrCode is selected in turn (the last one
-    // stays) and edNOTE becomes "支援" plus the combo's text. False, with nothing changed, when no
-    // item matches.
-    bool PickBelongUnit(const QString& depyrCode);
+    // A tree picker's choice, set without raising the combo's change events: every item of cbBELONG
+    // whose unit's department-year code is the choice's is selected in turn (the last one stays) and
+    // edNOTE becomes "支援" plus the combo's text. False, with nothing changed, when no item matches.
+    bool applyBelongChoice(const BelongChoice& choice);
     // The same for cbCrsDepyr_code by the items' syllabus-unit code; edNOTE is not touched.
-    bool PickSyllabusUnit(const QString& crsDepyrCode);
+    bool applySyllabusUnitChoice(const SyllabusUnitChoice& choice);
     // The offering's featured-course items (ListBox2) and "永續發展課程" sub-items (ListBox3).
     QStringList FeatureLines() const;
-    void SetFeatureLines(const QStringList& lines);
     QStringList FeatureSubItemLines() const;
-    void SetFeatureSubItemLines(const QStringList& lines);
+    // The featured-course picker confirmed: ListBox2 and ListBox3 take its choice.
+    void applyFeatureChoice(const FeatureChoice& choice);
 
     // --- The save (CourseEditorSave.cpp).
     // Checks the entries, asks what needs a decision and writes the offering: a new one for a
