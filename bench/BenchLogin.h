@@ -11,7 +11,7 @@ namespace dudodu::bench {
 
 // Makes the main window's connect button log the office in through login.
 inline void LogInAsOfficeOnConnect(TfrmKURSPLAN& main, TfrmLOGIN& login) {
-    main.ShowLogin = [&login] {
+    main.showLogin = [&login] {
         login.show();
         login.findChild<QLineEdit*>(QStringLiteral("edUSERNAME"))->setText(QStringLiteral("office"));
         login.findChild<QLineEdit*>(QStringLiteral("edPASSWORD"))->setText(QStringLiteral("demo1234"));

@@ -78,7 +78,7 @@ TQueryDataSet& OpenQuery(TDM& dm, const QString& sql) {
 } // namespace
 
 TfrmLOGIN::TfrmLOGIN(TDM& dm, QWidget* parent)
-    : QDialog(parent), ShowUpdateWindow([](Tf_update_prog& window) { window.exec(); }), m_dm(dm) {
+    : QDialog(parent), showUpdateWindow([](Tf_update_prog& window) { window.exec(); }), m_dm(dm) {
     setObjectName(QStringLiteral("frmLOGIN"));
     // Minimise and maximise only: the window is left with its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
@@ -207,8 +207,8 @@ void TfrmLOGIN::offerUpdate(const QString& serverVersion) {
     MsgBox(QStringLiteral("版本不符，請更新版本。"), kErrorCaption);
     hide();
     Tf_update_prog update;
-    update.setUpdate(FUpdateBaseUrl, TConnection::applicationVersion(), serverVersion);
-    if (ShowUpdateWindow) ShowUpdateWindow(update);
+    update.setUpdate(m_updateBaseUrl, TConnection::applicationVersion(), serverVersion);
+    if (showUpdateWindow) showUpdateWindow(update);
 }
 
 void TfrmLOGIN::bbLOGINClick() {

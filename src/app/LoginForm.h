@@ -29,9 +29,10 @@ class TfrmLOGIN : public QDialog {
     LoginResult takeResult();
 
     // Where the update window fetches the updater from (a folder address ending in "/").
-    QString FUpdateBaseUrl;
+    void setUpdateBaseUrl(const QString& url) { m_updateBaseUrl = url; }
+    QString updateBaseUrl() const { return m_updateBaseUrl; }
     // Shows the update window modally; tests replace it to drive the window by its handlers.
-    std::function<void(Tf_update_prog&)> ShowUpdateWindow;
+    std::function<void(Tf_update_prog&)> showUpdateWindow;
 
     // Compares the server's required version with this client's; on an empty or different version
     // the connection is closed and false returned. Appends " Ver." and the version to the caption.
@@ -57,6 +58,7 @@ class TfrmLOGIN : public QDialog {
 
     TDM& m_dm;
     LoginResult m_result;
+    QString m_updateBaseUrl;
 
     // --- Controls (objectName = the name here).
     QWidget* paBOARD;

@@ -51,7 +51,7 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->DM = std::make_unique<TDM>(std::move(connection));
     windows->frmKURSPLAN = std::make_unique<TfrmKURSPLAN>(*windows->DM);
     windows->frmLOGIN = std::make_unique<TfrmLOGIN>(*windows->DM);
-    windows->frmKURSPLAN->ShowLogin = [login = windows->frmLOGIN.get()] {
+    windows->frmKURSPLAN->showLogin = [login = windows->frmLOGIN.get()] {
         login->exec();
         return login->takeResult();
     };
@@ -63,7 +63,7 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmBelong = std::make_unique<TfrmBelong>(*windows->DM);
     windows->frmCrs = std::make_unique<TfrmCrs>(*windows->DM);
     windows->Formfeatures = std::make_unique<TFormfeatures>(*windows->DM);
-    windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
+    windows->frmKURSPLAN->onOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
         // The room and teacher pickers are modal; the editor takes their choice when they close.
         if (kind == TfrmKURSPLAN::TPicker::ClassRoom) {
             w->frmCLASSROOM->Execute(w->frmKURSPLAN->Editor());
@@ -130,9 +130,9 @@ int RunClient(TApplication& app) {
             QGuiApplication::restoreOverrideCursor();
     });
     const auto windows = CreateWindows(std::move(connection));
-    windows->frmLOGIN->FUpdateBaseUrl = parser.isSet(updateUrlOption)
+    windows->frmLOGIN->setUpdateBaseUrl(parser.isSet(updateUrlOption)
                                             ? parser.value(updateUrlOption)
-                                            : ReadSetting(settings, settings::kUpdateUrl);
+                                            : ReadSetting(settings, settings::kUpdateUrl));
     windows->frmKURSPLAN->show();
 
     if (parser.isSet(screenshotOption)) {

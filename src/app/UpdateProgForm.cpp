@@ -28,7 +28,7 @@ void EndProgramNow() {
 }
 
 Tf_update_prog::Tf_update_prog(QWidget* parent)
-    : QDialog(parent), EndProgram(EndProgramNow), m_programPath(QCoreApplication::applicationFilePath()) {
+    : QDialog(parent), exitProgram(EndProgramNow), m_programPath(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("f_update_prog"));
     setWindowTitle(QStringLiteral("檔案更新"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -186,7 +186,7 @@ void Tf_update_prog::closeEvent(QCloseEvent* event) {
 void Tf_update_prog::endProgram() {
     if (m_ending) return;
     m_ending = true;
-    if (EndProgram) EndProgram();
+    if (exitProgram) exitProgram();
 }
 
 } // namespace dudodu

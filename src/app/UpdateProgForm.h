@@ -35,7 +35,7 @@ class Tf_update_prog : public QDialog {
     void setProgramPath(const QString& path) { m_programPath = path; }
     QString programPath() const { return m_programPath; }
     // Ends the program without the main window's closing question; tests record the call instead.
-    std::function<void()> EndProgram;
+    std::function<void()> exitProgram;
 
     void bbUPDATEClick();
     void BitBtn2Click();

@@ -159,7 +159,7 @@ QString OtherCertificate(const QTemporaryDir& dir) {
 struct Windows {
     explicit Windows(std::unique_ptr<TConnection> connection)
         : dm(std::move(connection)), main(dm), login(dm) {
-        main.ShowLogin = [this] {
+        main.showLogin = [this] {
             login.setResult(0);
             login.show();
             test::Find<QLineEdit>(login, "edUSERNAME")->setText(account);

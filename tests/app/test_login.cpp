@@ -67,11 +67,11 @@ class LoginRig {
         dm = std::make_unique<TDM>(std::make_unique<TEmbeddedConnection>(dir.path()));
         main = std::make_unique<TfrmKURSPLAN>(*dm);
         login = std::make_unique<TfrmLOGIN>(*dm);
-        login->FUpdateBaseUrl = QStringLiteral("http://127.0.0.1:9/upd/");
+        login->setUpdateBaseUrl(QStringLiteral("http://127.0.0.1:9/upd/"));
         // The update window is driven by its handlers: the user presses "結束程式".
-        login->ShowUpdateWindow = [this](Tf_update_prog& window) {
+        login->showUpdateWindow = [this](Tf_update_prog& window) {
             int ends = 0;
-            window.EndProgram = [&ends] { ++ends; };
+            window.exitProgram = [&ends] { ++ends; };
             window.BitBtn2Click();
             updates.append({test::Find<QLabel>(window, "lbCURRENT")->text(),
                             test::Find<QLabel>(window, "lbNEW")->text(), window.baseUrl(), login->isVisible(),
@@ -258,7 +258,7 @@ TEST_F(LoginTest, AnOutdatedClientIsOfferedTheUpdateAndRefused) {
     ASSERT_EQ(rig.updates.size(), 1);
     EXPECT_EQ(rig.updates[0].current, kVersion);
     EXPECT_EQ(rig.updates[0].next, QStringLiteral("4.198"));
-    EXPECT_EQ(rig.updates[0].baseUrl, rig.login->FUpdateBaseUrl);
+    EXPECT_EQ(rig.updates[0].baseUrl, rig.login->updateBaseUrl());
     EXPECT_FALSE(rig.updates[0].loginVisible); // hidden while the update window shows
     EXPECT_EQ(rig.updates[0].ends, 1);         // its close ends the program
     EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.") + kVersion);
@@ -305,7 +305,7 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
     ASSERT_RIG(rig);
     int shown = 0;
     bool answer = false;
-    rig.main->ShowLogin = [&] {
+    rig.main->showLogin = [&] {
         ++shown;
         return LoginResult{.accepted = answer};
     };
@@ -317,7 +317,7 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     answer = true;
-    rig.main->ShowLogin = [&] {
+    rig.main->showLogin = [&] {
         ++shown;
         return rig.enter(QStringLiteral("office"));
     };
@@ -348,7 +348,7 @@ TEST_F(LoginTest, LogoutLeavesNothingOfTheLastUserForTheNext) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     QString account = QStringLiteral("office");
-    main.ShowLogin = [&] { return rig.enter(account); };
+    main.showLogin = [&] { return rig.enter(account); };
     const auto shown = [&main](const char* name) {
         return test::Find<QWidget>(main, name)->isVisibleTo(&main);
     };

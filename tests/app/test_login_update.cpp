@@ -88,7 +88,7 @@ class UpdateTest : public ::testing::Test {
         ASSERT_TRUE(server.listen());
         server.body = QByteArray(5000, 'x') + QByteArray("MZ-updater");
         window.setProgramPath(QDir(programDir.path()).filePath(QStringLiteral("kursplan_proj.exe")));
-        window.EndProgram = [this] { ++ends; };
+        window.exitProgram = [this] { ++ends; };
     }
     QString updaterPath() const { return QDir(programDir.path()).filePath(QStringLiteral("txupdater.exe")); }
     // A port on which nothing listens.
@@ -135,7 +135,7 @@ TEST_F(UpdateTest, DownloadsTheUpdaterRecordsItsSettingsFirstStartsItAndEnds) {
         Tf_update_prog update;
         update.setProgramPath(window.programPath());
         int updateEnds = 0;
-        update.EndProgram = [&] { ++updateEnds; };
+        update.exitProgram = [&] { ++updateEnds; };
         update.setUpdate(c.baseUrl.isEmpty() ? server.baseUrl()
                          : c.baseUrl.startsWith(QLatin1Char('/'))
                              ? server.baseUrl().replace(QStringLiteral("/upd/"), c.baseUrl)
@@ -223,7 +223,7 @@ TEST_F(UpdateTest, ClosingTheWindowInAnyWayEndsTheProgramOnce) {
         SCOPED_TRACE(c.name);
         Tf_update_prog update;
         int updateEnds = 0;
-        update.EndProgram = [&] { ++updateEnds; };
+        update.exitProgram = [&] { ++updateEnds; };
         update.show();
         c.close(update);
         EXPECT_FALSE(update.isVisible());

@@ -58,11 +58,11 @@ void TfrmKURSPLAN::btCONNECTClick() {
 }
 
 void TfrmKURSPLAN::connectPhase() {
-    if (!ShowLogin) {
+    if (!showLogin) {
         EnableWorkButtons(false);
         return;
     }
-    const LoginResult login = ShowLogin();
+    const LoginResult login = showLogin();
     applyLogin(login);
     if (!login.accepted) {
         EnableWorkButtons(false);

@@ -163,7 +163,7 @@ bool TfrmKURSPLAN::IsGCGroupDep() const {
 }
 
 void TfrmKURSPLAN::OpenPicker(TPicker picker) {
-    if (OnOpenPicker) OnOpenPicker(picker);
+    if (onOpenPicker) onOpenPicker(picker);
 }
 
 void TfrmKURSPLAN::ReloadCourses(const QString& subjectId) {

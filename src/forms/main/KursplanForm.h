@@ -40,10 +40,10 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
 
     // Shows the login window modally and hands back what it found out, which this window takes over.
     // Set by start-up: the login window sits above this one, which only calls it.
-    std::function<LoginResult()> ShowLogin;
+    std::function<LoginResult()> showLogin;
     // The pickers beside the editor's unit lists; start-up sets how they open (the window only names
     // which one).
-    std::function<void(TPicker)> OnOpenPicker;
+    std::function<void(TPicker)> onOpenPicker;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
