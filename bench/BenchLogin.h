@@ -11,13 +11,13 @@ namespace dudodu::bench {
 
 // Makes the main window's connect button log the office in through login.
 inline void LogInAsOfficeOnConnect(TfrmKURSPLAN& main, TfrmLOGIN& login) {
-    main.ShowLogin = [&login] {
+    main.showLogin = [&login] {
         login.show();
-        login.edUSERNAME->setText(QStringLiteral("office"));
-        login.edPASSWORD->setText(QStringLiteral("demo1234"));
+        login.findChild<QLineEdit*>(QStringLiteral("edUSERNAME"))->setText(QStringLiteral("office"));
+        login.findChild<QLineEdit*>(QStringLiteral("edPASSWORD"))->setText(QStringLiteral("demo1234"));
         login.bbLOGINClick();
         login.hide();
-        return login.result() == TfrmLOGIN::mrYes;
+        return login.takeResult();
     };
 }
 

@@ -163,7 +163,7 @@ Figures measure(std::unique_ptr<TConnection> connection, const Department& d, in
     TRecordingConnection* counter = counting.get();
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
-    TfrmLOGIN login(dm, main);
+    TfrmLOGIN login(dm);
     bench::LogInAsOfficeOnConnect(main, login);
     main.resize(1280, 800);
     main.show();

@@ -33,7 +33,7 @@ namespace {
 constexpr int kYear = 115, kSemester = 2;
 
 // The window as the main window would give it: an ordinary timetable, no collisions to leave out.
-class TBenchWriteContext : public TOfferingWriteContext {
+class TBenchWriteContext : public OfferingWriteContext {
   public:
     explicit TBenchWriteContext(TQueryDataSet& query) : m_query(query) {}
     QString YearText() const override { return QString::number(kYear); }

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     TRecordingConnection* counter = counting.get();
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
-    TfrmLOGIN login(dm, main);
+    TfrmLOGIN login(dm);
     bench::LogInAsOfficeOnConnect(main, login);
     main.btCONNECTClick();
     if (!dm.DBCON().isActive()) qFatal("office login refused");
@@ -129,12 +129,14 @@ int main(int argc, char** argv) {
     QComboBox* rooms = picker.findChild<QComboBox*>(QStringLiteral("cbCLASSROOM"));
     Step open, choose;
     for (int i = 0; i < runs; ++i) {
-        TCLASSROOMList& list = *editor.FTimeList1;
+        RoomChoice stored = editor.roomChoice();
+        TCLASSROOMList& list = stored.lists[0];
         list.FRoomIdNo = room;
         list.FRoomName = holder[1].toString();
         list.FLocation = holder[2].toInt();
         list.clear();
         list.append(slotItems);
+        editor.applyRoomChoice(stored);
 
         qsizetype before = counter->batches().size();
         QElapsedTimer clock;
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         choose.times << double(clock.nsecsElapsed()) / 1e6;
         choose.statements = int(counter->batches().size() - before);
-        if (list.FRoomIdNo == room) qFatal("room not changed");
+        if (picker.choice().lists[0].FRoomIdNo == room) qFatal("room not changed");
         picker.bbRETURNClick();
     }
     if (!dialogs->shown().isEmpty())

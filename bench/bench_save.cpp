@@ -67,15 +67,16 @@ void Fill(TfrmKURSPLAN& main, int i, const QList<int>& rooms) {
     Control<QComboBox>(e, "cbEVALID")->setCurrentIndex(1);
     e.SetTeacherLines({QStringLiteral("1001=甲"), QStringLiteral("1002=乙")});
     const QStringList times[3] = {{"1=3", "1=4", "1=5"}, {"3=2", "3=3", "3=4"}, {"5=1", "5=2", "5=3"}};
-    TCLASSROOMList* lists[3] = {e.FTimeList1.get(), e.FTimeList2.get(), e.FTimeList3.get()};
+    RoomChoice chosen = e.roomChoice();
     for (int k = 0; k < 3; ++k) {
-        lists[k]->clear();
-        lists[k]->FRoomIdNo = rooms.at(k);
-        lists[k]->FRoomName = QStringLiteral("R%1").arg(rooms.at(k));
-        lists[k]->FLocation = 1;
-        lists[k]->append(times[k]);
-        lists[k]->RefreshEditor();
+        TCLASSROOMList& list = chosen.lists[k];
+        list.clear();
+        list.FRoomIdNo = rooms.at(k);
+        list.FRoomName = QStringLiteral("R%1").arg(rooms.at(k));
+        list.FLocation = 1;
+        list.append(times[k]);
     }
+    e.applyRoomChoice(chosen);
 }
 
 Figures measure(std::unique_ptr<TConnection> connection, const bench::Department& d, int saves, int first,
@@ -84,7 +85,7 @@ Figures measure(std::unique_ptr<TConnection> connection, const bench::Department
     TRecordingConnection* counter = counting.get();
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
-    TfrmLOGIN login(dm, main);
+    TfrmLOGIN login(dm);
     bench::LogInAsOfficeOnConnect(main, login);
     main.resize(1280, 800);
     main.show();

@@ -6,7 +6,6 @@
 #include "common/Helpers.h"
 #include "common/Widgets.h"
 #include "db/DataModule.h"
-#include "forms/main/KursplanForm.h"
 #include "login/LoginRoles.h"
 #include "login/LoginSql.h"
 
@@ -78,9 +77,8 @@ TQueryDataSet& OpenQuery(TDM& dm, const QString& sql) {
 
 } // namespace
 
-TfrmLOGIN::TfrmLOGIN(TDM& dm, TfrmKURSPLAN& main, QWidget* parent)
-    : QDialog(parent), ShowUpdateWindow([](Tf_update_prog& window) { window.exec(); }), m_dm(dm),
-      m_main(main) {
+TfrmLOGIN::TfrmLOGIN(TDM& dm, QWidget* parent)
+    : QDialog(parent), showUpdateWindow([](Tf_update_prog& window) { window.exec(); }), m_dm(dm) {
     setObjectName(QStringLiteral("frmLOGIN"));
     // Minimise and maximise only: the window is left with its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
@@ -91,6 +89,17 @@ TfrmLOGIN::TfrmLOGIN(TDM& dm, TfrmKURSPLAN& main, QWidget* parent)
 }
 
 TfrmLOGIN::~TfrmLOGIN() = default;
+
+LoginResult TfrmLOGIN::takeResult() {
+    LoginResult taken = std::exchange(m_result, LoginResult());
+    taken.accepted = result() == QDialog::Accepted;
+    return taken;
+}
+
+void TfrmLOGIN::readDepartments(const QString& sql) {
+    m_result.departments.emplace();
+    m_result.departments = ReadCodedItems(m_dm.query1(), sql);
+}
 
 void TfrmLOGIN::createControls() {
     resize(620, 420);
@@ -198,10 +207,8 @@ void TfrmLOGIN::offerUpdate(const QString& serverVersion) {
     MsgBox(QStringLiteral("版本不符，請更新版本。"), kErrorCaption);
     hide();
     Tf_update_prog update;
-    update.FBaseUrl = FUpdateBaseUrl;
-    update.lbCURRENT->setText(TConnection::applicationVersion());
-    update.lbNEW->setText(serverVersion);
-    if (ShowUpdateWindow) ShowUpdateWindow(update);
+    update.setUpdate(m_updateBaseUrl, TConnection::applicationVersion(), serverVersion);
+    if (showUpdateWindow) showUpdateWindow(update);
 }
 
 void TfrmLOGIN::bbLOGINClick() {
@@ -212,7 +219,7 @@ void TfrmLOGIN::bbLOGINClick() {
     }
     if (!m_dm.Connect(account, edPASSWORD->text())) {
         MsgBox(ConnectFailureText(m_dm), kErrorCaption);
-        done(mrNo);
+        done(QDialog::Rejected);
         return;
     }
     QString serverVersion;
@@ -221,7 +228,7 @@ void TfrmLOGIN::bbLOGINClick() {
         // update.
         if (!serverVersion.isEmpty()) offerUpdate(serverVersion);
         m_dm.DBCON().close();
-        done(mrNo);
+        done(QDialog::Rejected);
         return;
     }
 
@@ -234,13 +241,13 @@ void TfrmLOGIN::bbLOGINClick() {
     const QString role =
         roles.recordCount() > 0 ? roles.fieldByName(QStringLiteral("role_name")).asString() : QString();
     roles.close();
-    m_main.LoginStateRef().FIsCurriculumOffice = false;
+    m_result.curriculumOffice = false;
 
     if (role == login::CurriculumOfficeRole() || role == login::ProgrammerRole() ||
         role == login::SystemUserRole()) {
-        m_main.LoginStateRef().FIsCurriculumOffice = role != login::SystemUserRole();
-        m_main.LoginStateRef().FLoginUserId = account;
-        if (m_main.LoginStateRef().FIsCurriculumOffice)
+        m_result.curriculumOffice = role != login::SystemUserRole();
+        m_result.userId = account;
+        if (*m_result.curriculumOffice)
             loginCurriculumOffice();
         else
             loginSystemUser(designYear, ident);
@@ -250,11 +257,10 @@ void TfrmLOGIN::bbLOGINClick() {
 }
 
 void TfrmLOGIN::loginCurriculumOffice() {
-    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), OfficeDepartmentsSql());
-    m_main.LoginDepartmentList()->setCurrentIndex(m_main.LoginDepartmentList()->count() > 0 ? 0 : -1);
-    m_main.DepartmentCodeBox()->setText(m_main.CurrentDepCode());
-    m_main.LoginDepartmentList()->setEnabled(true);
-    done(mrYes);
+    readDepartments(OfficeDepartmentsSql());
+    m_result.chooseFirstDepartment = true;
+    m_result.departmentsEnabled = true;
+    done(QDialog::Accepted);
 }
 
 void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
@@ -266,7 +272,7 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
         grants.close();
         MsgBox(login::NoProgramRightText(), kErrorCaption);
         m_dm.DBCON().close();
-        done(mrNo);
+        done(QDialog::Rejected);
         return;
     }
     QString list;
@@ -279,17 +285,17 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
         list += SqlQuote(code);
     }
     grants.close();
-    m_main.LoginStateRef().FEditableDeps = list;
-    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), GrantedDepartmentsSql(list));
-    m_main.LoginDepartmentList()->setCurrentIndex(m_main.LoginDepartmentList()->count() > 0 ? 0 : -1);
-    m_main.cbLoginDepIDChange();
-    done(mrYes);
+    m_result.editableDeps = list;
+    readDepartments(GrantedDepartmentsSql(list));
+    m_result.chooseFirstDepartment = true;
+    m_result.departmentChanged = true;
+    done(QDialog::Accepted);
 }
 
 void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
-    LoadComboFromSQL(m_main.LoginDepartmentList(), m_dm.query1(), DepartmentListSql());
-    m_main.LoginStateRef().FIsCurriculumOffice = false;
-    m_main.LoginDepartmentList()->setEnabled(false);
+    readDepartments(DepartmentListSql());
+    m_result.curriculumOffice = false;
+    m_result.departmentsEnabled = false;
 
     TQueryDataSet& department = OpenQuery(m_dm, DepartmentAccountSql(account));
     const bool exists = department.recordCount() > 0;
@@ -297,25 +303,24 @@ void TfrmLOGIN::loginDepartmentAccount(const QString& account) {
     if (!exists) {
         MsgBox(login::NoRightText(), kErrorCaption);
         m_dm.DBCON().close();
-        done(mrNo);
+        done(QDialog::Rejected);
         return;
     }
-    m_main.LoginStateRef().FLoginUserId = account;
-    m_main.DepartmentCodeBox()->setText(account);
-    for (int i = 0; i < m_main.LoginDepartmentList()->count(); ++i) {
-        if (ComboItemCode(m_main.LoginDepartmentList(), i) == account) {
-            m_main.LoginDepartmentList()->setCurrentIndex(i);
-            done(mrYes);
+    m_result.userId = account;
+    m_result.ownDepartment = account;
+    for (const CodedItem& item : *m_result.departments) {
+        if (item.code == account) {
+            done(QDialog::Accepted);
             return;
         }
     }
     // Known, but not among the departments that work with this program (an institute level).
     m_dm.DBCON().close();
-    done(mrNo);
+    done(QDialog::Rejected);
 }
 
 void TfrmLOGIN::bbCANCELClick() {
-    done(mrNo);
+    done(QDialog::Rejected);
 }
 
 } // namespace dudodu

@@ -1,6 +1,9 @@
 // TfrmLOGIN: opens the connection with the typed account, refuses an outdated client (offering the
-// update window), works out the user's kind and writes the login state into the main window.
+// update window), works out the user's kind and hands the login state back as a LoginResult, which
+// the main window takes over.
 #pragma once
+
+#include "forms/main/LoginState.h"
 
 #include <QDialog>
 #include <functional>
@@ -12,23 +15,24 @@ class QPushButton;
 namespace dudodu {
 
 class TDM;
-class TfrmKURSPLAN;
 class Tf_update_prog;
 
 class TfrmLOGIN : public QDialog {
     Q_OBJECT
   public:
-    // Modal results: Yes when the user may work, No when refused.
-    static constexpr int mrYes = 6;
-    static constexpr int mrNo = 7;
-
-    TfrmLOGIN(TDM& dm, TfrmKURSPLAN& main, QWidget* parent = nullptr);
+    // The modal result is Accepted when the user may work, Rejected when refused.
+    explicit TfrmLOGIN(TDM& dm, QWidget* parent = nullptr);
     ~TfrmLOGIN() override;
 
+    // What the presses of "登錄" since the last call found out, accepted when the window was closed
+    // with Accepted; the window starts afresh.
+    LoginResult takeResult();
+
     // Where the update window fetches the updater from (a folder address ending in "/").
-    QString FUpdateBaseUrl;
+    void setUpdateBaseUrl(const QString& url) { m_updateBaseUrl = url; }
+    QString updateBaseUrl() const { return m_updateBaseUrl; }
     // Shows the update window modally; tests replace it to drive the window by its handlers.
-    std::function<void(Tf_update_prog&)> ShowUpdateWindow;
+    std::function<void(Tf_update_prog&)> showUpdateWindow;
 
     // Compares the server's required version with this client's; on an empty or different version
     // the connection is closed and false returned. Appends " Ver." and the version to the caption.
@@ -36,19 +40,6 @@ class TfrmLOGIN : public QDialog {
 
     void bbLOGINClick();
     void bbCANCELClick();
-
-    // --- Controls (objectName = the name here).
-    QWidget* paBOARD;
-    QWidget* paENTRY;
-    QLabel* paTITLE;
-    QLabel* paOFFICE;
-    QLabel* paDEVELOPER;
-    QLineEdit* edUSERNAME;
-    QLabel* lbMAILDOMAIN;
-    QLineEdit* edPASSWORD;
-    QPushButton* bbLOGIN;
-    QPushButton* bbCANCEL;
-    QLabel* paVERSION;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -62,9 +53,25 @@ class TfrmLOGIN : public QDialog {
     void loginCurriculumOffice();
     void loginSystemUser(const QString& designYear, int ident);
     void loginDepartmentAccount(const QString& account);
+    // The department list read for the result; left empty when the query fails, as the combo would be.
+    void readDepartments(const QString& sql);
 
     TDM& m_dm;
-    TfrmKURSPLAN& m_main;
+    LoginResult m_result;
+    QString m_updateBaseUrl;
+
+    // --- Controls (objectName = the name here).
+    QWidget* paBOARD;
+    QWidget* paENTRY;
+    QLabel* paTITLE;
+    QLabel* paOFFICE;
+    QLabel* paDEVELOPER;
+    QLineEdit* edUSERNAME;
+    QLabel* lbMAILDOMAIN;
+    QLineEdit* edPASSWORD;
+    QPushButton* bbLOGIN;
+    QPushButton* bbCANCEL;
+    QLabel* paVERSION;
 };
 
 } // namespace dudodu

@@ -50,9 +50,10 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     auto windows = std::make_unique<TWindows>();
     windows->DM = std::make_unique<TDM>(std::move(connection));
     windows->frmKURSPLAN = std::make_unique<TfrmKURSPLAN>(*windows->DM);
-    windows->frmLOGIN = std::make_unique<TfrmLOGIN>(*windows->DM, *windows->frmKURSPLAN);
-    windows->frmKURSPLAN->ShowLogin = [login = windows->frmLOGIN.get()] {
-        return login->exec() == TfrmLOGIN::mrYes;
+    windows->frmLOGIN = std::make_unique<TfrmLOGIN>(*windows->DM);
+    windows->frmKURSPLAN->showLogin = [login = windows->frmLOGIN.get()] {
+        login->exec();
+        return login->takeResult();
     };
     windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>(*windows->DM);
     windows->frmTeacher = std::make_unique<TfrmTeacher>(*windows->DM);
@@ -62,8 +63,8 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmBelong = std::make_unique<TfrmBelong>(*windows->DM);
     windows->frmCrs = std::make_unique<TfrmCrs>(*windows->DM);
     windows->Formfeatures = std::make_unique<TFormfeatures>(*windows->DM);
-    windows->frmKURSPLAN->OnOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
-        // The room and teacher pickers are modal and edit the editor's lists in place.
+    windows->frmKURSPLAN->onOpenPicker = [w = windows.get()](TfrmKURSPLAN::TPicker kind) {
+        // The room and teacher pickers are modal; the editor takes their choice when they close.
         if (kind == TfrmKURSPLAN::TPicker::ClassRoom) {
             w->frmCLASSROOM->Execute(w->frmKURSPLAN->Editor());
             return;
@@ -129,9 +130,9 @@ int RunClient(TApplication& app) {
             QGuiApplication::restoreOverrideCursor();
     });
     const auto windows = CreateWindows(std::move(connection));
-    windows->frmLOGIN->FUpdateBaseUrl = parser.isSet(updateUrlOption)
+    windows->frmLOGIN->setUpdateBaseUrl(parser.isSet(updateUrlOption)
                                             ? parser.value(updateUrlOption)
-                                            : ReadSetting(settings, settings::kUpdateUrl);
+                                            : ReadSetting(settings, settings::kUpdateUrl));
     windows->frmKURSPLAN->show();
 
     if (parser.isSet(screenshotOption)) {
@@ -141,7 +142,7 @@ int RunClient(TApplication& app) {
         if (of == QLatin1String("frmLOGIN")) {
             target = windows->frmLOGIN.get();
         } else if (of == QLatin1String("f_update_prog")) {
-            windows->f_update_prog->lbCURRENT->setText(TConnection::applicationVersion());
+            windows->f_update_prog->setUpdate(QString(), TConnection::applicationVersion(), QString());
             target = windows->f_update_prog.get();
         } else if (!of.isEmpty()) {
             return startFailed(QStringLiteral("No window named %1").arg(of));

@@ -28,7 +28,7 @@ void EndProgramNow() {
 }
 
 Tf_update_prog::Tf_update_prog(QWidget* parent)
-    : QDialog(parent), FProgramPath(QCoreApplication::applicationFilePath()), EndProgram(EndProgramNow) {
+    : QDialog(parent), exitProgram(EndProgramNow), m_programPath(QCoreApplication::applicationFilePath()) {
     setObjectName(QStringLiteral("f_update_prog"));
     setWindowTitle(QStringLiteral("檔案更新"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -76,11 +76,18 @@ Tf_update_prog::Tf_update_prog(QWidget* parent)
 
 Tf_update_prog::~Tf_update_prog() = default;
 
+void Tf_update_prog::setUpdate(const QString& baseUrl, const QString& currentVersion,
+                               const QString& newVersion) {
+    m_baseUrl = baseUrl;
+    lbCURRENT->setText(currentVersion);
+    lbNEW->setText(newVersion);
+}
+
 bool Tf_update_prog::writeRegistry() {
     QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kRegistryOrganization),
                        QLatin1String(kRegistryApplication));
-    registry.setValue(QStringLiteral("TX URL"), FBaseUrl);
-    registry.setValue(QStringLiteral("local path"), QDir::toNativeSeparators(FProgramPath));
+    registry.setValue(QStringLiteral("TX URL"), m_baseUrl);
+    registry.setValue(QStringLiteral("local path"), QDir::toNativeSeparators(m_programPath));
     registry.setValue(QStringLiteral("program name"), QLatin1String(kProgramName));
     registry.sync();
     return registry.status() == QSettings::NoError;
@@ -97,7 +104,7 @@ qint64 Tf_update_prog::download(const QString& localPath, QString* error, bool* 
         return -1;
     }
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(FBaseUrl + QLatin1String(kUpdaterFileName)));
+    QNetworkRequest request(QUrl(m_baseUrl + QLatin1String(kUpdaterFileName)));
     request.setRawHeader("Accept", "text/html, */*");
     request.setTransferTimeout(kTransferTimeoutMs);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
@@ -142,7 +149,7 @@ void Tf_update_prog::bbUPDATEClick() {
         return;
     }
     const QString updaterPath =
-        QFileInfo(FProgramPath).absoluteDir().filePath(QLatin1String(kUpdaterFileName));
+        QFileInfo(m_programPath).absoluteDir().filePath(QLatin1String(kUpdaterFileName));
     bbUPDATE->setEnabled(false);
     QString error;
     bool cannotWrite = false;
@@ -179,7 +186,7 @@ void Tf_update_prog::closeEvent(QCloseEvent* event) {
 void Tf_update_prog::endProgram() {
     if (m_ending) return;
     m_ending = true;
-    if (EndProgram) EndProgram();
+    if (exitProgram) exitProgram();
 }
 
 } // namespace dudodu

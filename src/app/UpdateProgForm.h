@@ -27,24 +27,18 @@ class Tf_update_prog : public QDialog {
     explicit Tf_update_prog(QWidget* parent = nullptr);
     ~Tf_update_prog() override;
 
-    // The update base URL (ending in "/").
-    QString FBaseUrl;
+    // What the window offers: the update base URL (ending in "/"), this client's version and the
+    // version the server requires.
+    void setUpdate(const QString& baseUrl, const QString& currentVersion, const QString& newVersion);
+    QString baseUrl() const { return m_baseUrl; }
     // This program's executable; its folder receives the updater.
-    QString FProgramPath;
+    void setProgramPath(const QString& path) { m_programPath = path; }
+    QString programPath() const { return m_programPath; }
     // Ends the program without the main window's closing question; tests record the call instead.
-    std::function<void()> EndProgram;
+    std::function<void()> exitProgram;
 
     void bbUPDATEClick();
     void BitBtn2Click();
-
-    // --- Controls (objectName = the name here).
-    QLabel* lbHEADING;
-    QGroupBox* gbINFO;
-    QLabel* lbCURRENT; // value beside "目前使用版本"
-    QLabel* lbNEW;     // value beside "新版版本"
-    QLabel* lbINFO;    // the download result
-    QPushButton* bbUPDATE;
-    QPushButton* BitBtn2;
 
   public slots:
     void reject() override;
@@ -59,6 +53,17 @@ class Tf_update_prog : public QDialog {
     void endProgram();
 
     bool m_ending = false;
+    QString m_baseUrl;
+    QString m_programPath;
+
+    // --- Controls (objectName = the name here).
+    QLabel* lbHEADING;
+    QGroupBox* gbINFO;
+    QLabel* lbCURRENT; // value beside "目前使用版本"
+    QLabel* lbNEW;     // value beside "新版版本"
+    QLabel* lbINFO;    // the download result
+    QPushButton* bbUPDATE;
+    QPushButton* BitBtn2;
 };
 
 // Ends the program: leaves every event loop, so no window is asked whether it may close.

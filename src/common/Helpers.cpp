@@ -31,16 +31,31 @@ void RefillCombo(QComboBox* combo, const std::function<void()>& fill) {
     fill();
 }
 
-bool LoadComboFromSQL(QComboBox* combo, TQueryDataSet& dataset, const QString& sql) {
+QList<CodedItem> ReadCodedItems(TQueryDataSet& dataset, const QString& sql) {
+    CloseOnExit closer{dataset};
+    try {
+        dataset.openSQL(sql);
+    } catch (const std::exception& error) {
+        throw TAppError(QStringLiteral("無法將資料載入到 TCombobox: ") + ErrorText(error));
+    }
+    QList<CodedItem> items;
+    for (; !dataset.eof(); dataset.next())
+        items.append({TrimText(dataset.field(0).asString()), TrimText(dataset.field(1).asString())});
+    return items;
+}
+
+void FillCodedCombo(QComboBox* combo, const QList<CodedItem>& items) {
     RefillCombo(combo, [&] {
-        CloseOnExit closer{dataset};
-        try {
-            dataset.openSQL(sql);
-        } catch (const std::exception& error) {
-            throw TAppError(QStringLiteral("無法將資料載入到 TCombobox: ") + ErrorText(error));
-        }
-        for (; !dataset.eof(); dataset.next())
-            AddCodedItem(combo, TrimText(dataset.field(0).asString()), TrimText(dataset.field(1).asString()));
+        for (const CodedItem& item : items)
+            AddCodedItem(combo, item.text, item.code);
+    });
+}
+
+bool LoadComboFromSQL(QComboBox* combo, TQueryDataSet& dataset, const QString& sql) {
+    // Emptied first, so that a failed query leaves the combo empty.
+    RefillCombo(combo, [&] {
+        for (const CodedItem& item : ReadCodedItems(dataset, sql))
+            AddCodedItem(combo, item.text, item.code);
     });
     return true;
 }

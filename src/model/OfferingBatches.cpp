@@ -29,17 +29,17 @@ QStringList RaiseBlock(const QString& raise) {
 const QString kRoomColumns = QStringLiteral(
     "insert VELM_DBASE..SEMECLASSROOM(SUBJECT_GROUP,room_id_no,classroom,weekday,classno,location) values(");
 
-QString RoomInsert(const TOfferingWrite& o, const TRoomWrite& r, const TSlotWrite& slot) {
-    return kRoomColumns + SqlNumber(o.FSubjectGroup) + QLatin1Char(',') + SqlNumber(r.FRoomIdNo) +
-           QLatin1Char(',') + SqlQuote(r.FRoomName) + QLatin1Char(',') + SqlNumber(slot.FWeekday) +
-           QLatin1Char(',') + SqlNumber(slot.FPeriod) + QLatin1Char(',') + SqlNumber(r.FLocation) +
+QString RoomInsert(const OfferingWrite& o, const RoomWrite& r, const SlotWrite& slot) {
+    return kRoomColumns + SqlNumber(o.subjectGroup) + QLatin1Char(',') + SqlNumber(r.roomIdNo) +
+           QLatin1Char(',') + SqlQuote(r.roomName) + QLatin1Char(',') + SqlNumber(slot.weekday) +
+           QLatin1Char(',') + SqlNumber(slot.period) + QLatin1Char(',') + SqlNumber(r.location) +
            QLatin1Char(')');
 }
 
 // The one row of a special schedule: no room, weekday -item, period -1.
-QString SpecialRoomInsert(const TOfferingWrite& o) {
-    return kRoomColumns + SqlNumber(o.FSubjectGroup) + QStringLiteral(", -1") + QStringLiteral(", ") +
-           SqlQuote(QStringLiteral("其他")) + QLatin1Char(',') + SqlNumber(-o.FSpecialSchedule) +
+QString SpecialRoomInsert(const OfferingWrite& o) {
+    return kRoomColumns + SqlNumber(o.subjectGroup) + QStringLiteral(", -1") + QStringLiteral(", ") +
+           SqlQuote(QStringLiteral("其他")) + QLatin1Char(',') + SqlNumber(-o.specialSchedule) +
            QStringLiteral(", -1") + QStringLiteral(", 3") + QLatin1Char(')');
 }
 
@@ -57,40 +57,39 @@ const QString kUpdateRentMaster =
 
 // Master and day rows of the rentals of one room, taking one rent number per run from *nextRentNo
 // on; masterPrefix differs in blanks between the insert and the update.
-QStringList RentalLines(const TOfferingWrite& o, const TRoomWrite& r, int* nextRentNo,
+QStringList RentalLines(const OfferingWrite& o, const RoomWrite& r, int* nextRentNo,
                         const QString& masterPrefix) {
     QStringList lines;
-    const QList<TRentRun> runs = RentRuns(r);
+    const QList<RentRun> runs = RentRuns(r);
     for (int k = 0; k < runs.size(); ++k) {
-        const TRentRun& run = runs.at(k);
-        const QString no = o.FRentNos.value((*nextRentNo)++);
+        const RentRun& run = runs.at(k);
+        const QString no = o.rentNos.value((*nextRentNo)++);
         // The rental calendar counts Sunday as day 1.
-        const int week = run.FWeekday <= 6 ? run.FWeekday + 1 : 1;
-        const QString ym = o.FYearText + o.FSemesterText;
+        const int week = run.weekday <= 6 ? run.weekday + 1 : 1;
+        const QString ym = o.yearText + o.semesterText;
         lines << masterPrefix + SqlQuote(no) + QStringLiteral("  ,") + SqlQuote(QStringLiteral("課務組")) +
                      QStringLiteral("  ,") + SqlQuote(QStringLiteral("課表")) +
                      QStringLiteral("  , GETDATE()") + QStringLiteral("  ,") +
                      SqlQuote(QStringLiteral("2124")) + QStringLiteral("  ,") +
-                     SqlQuote(QStringLiteral("課表轉檔")) + QStringLiteral("  ,") + SqlNumber(r.FRoomIdNo) +
-                     QStringLiteral("  ,") + SqlNumber(week) + QStringLiteral("  ,") +
-                     SqlQuote(o.FRentStart) + QStringLiteral("  ,") + SqlQuote(o.FRentEnd) +
-                     QStringLiteral("  ,") + SqlNumber(run.FFirst + 5) + QStringLiteral("  ,") +
-                     SqlNumber(run.FLast + 6) + QStringLiteral("  ,") + SqlQuote(QStringLiteral("qv")) +
-                     QStringLiteral("  ,GETDATE()") + QStringLiteral("  ,") + SqlNumber(k + 1) +
-                     QStringLiteral("  ,") + SqlQuote(ym) + QStringLiteral("  ,") +
-                     SqlQuote(ym + QStringLiteral("課表")) + QStringLiteral("  ,") +
-                     SqlNumber(o.FSubjectGroup) + QStringLiteral("  ,") + SqlQuote(QStringLiteral("核准")) +
+                     SqlQuote(QStringLiteral("課表轉檔")) + QStringLiteral("  ,") + SqlNumber(r.roomIdNo) +
+                     QStringLiteral("  ,") + SqlNumber(week) + QStringLiteral("  ,") + SqlQuote(o.rentStart) +
+                     QStringLiteral("  ,") + SqlQuote(o.rentEnd) + QStringLiteral("  ,") +
+                     SqlNumber(run.first + 5) + QStringLiteral("  ,") + SqlNumber(run.last + 6) +
+                     QStringLiteral("  ,") + SqlQuote(QStringLiteral("qv")) + QStringLiteral("  ,GETDATE()") +
+                     QStringLiteral("  ,") + SqlNumber(k + 1) + QStringLiteral("  ,") + SqlQuote(ym) +
+                     QStringLiteral("  ,") + SqlQuote(ym + QStringLiteral("課表")) + QStringLiteral("  ,") +
+                     SqlNumber(o.subjectGroup) + QStringLiteral("  ,") + SqlQuote(QStringLiteral("核准")) +
                      QLatin1Char(')');
         // Every day is written in the one short form the rental check lists its conflicts in; a
         // window that cannot be read books no days (the caller refuses it before composing).
-        const QString roomId = SqlNumber(r.FRoomIdNo);
-        const QDate end = ReadDate(o.FRentEnd);
-        for (QDate day = ReadDate(o.FRentStart); day.isValid() && end.isValid() && day <= end;
+        const QString roomId = SqlNumber(r.roomIdNo);
+        const QDate end = ReadDate(o.rentEnd);
+        for (QDate day = ReadDate(o.rentStart); day.isValid() && end.isValid() && day <= end;
              day = day.addDays(1)) {
             if (day.dayOfWeek() % 7 != week - 1) continue;
             const QString dayText = RentDateText(day);
-            for (int t = run.FFirst + kRentTimeOffset; t <= run.FLast + kRentTimeOffset; ++t) {
-                if (!o.FRentalConflicts.isEmpty() && !IsRentalFree(o.FRentalConflicts, roomId, dayText, t))
+            for (int t = run.first + kRentTimeOffset; t <= run.last + kRentTimeOffset; ++t) {
+                if (!o.rentalConflicts.isEmpty() && !IsRentalFree(o.rentalConflicts, roomId, dayText, t))
                     continue;
                 lines << QStringLiteral("INSERT INTO [GADEP].[dbo].[RMR_Rent_list]([room_id_no],[rent_date],"
                                         "[rent_time],[rent_no]) VALUES(") +
@@ -102,11 +101,11 @@ QStringList RentalLines(const TOfferingWrite& o, const TRoomWrite& r, int* nextR
     return lines;
 }
 
-QString TeacherInsert(const TOfferingWrite& o, int i) {
-    const TTeacherWrite& teacher = o.FTeachers.at(i);
+QString TeacherInsert(const OfferingWrite& o, int i) {
+    const TeacherWrite& teacher = o.teachers.at(i);
     return QStringLiteral("insert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,TCHER_NO,TCHER_NAME,seq) values(") +
-           SqlNumber(o.FSubjectGroup) + QLatin1Char(',') + SqlNumber(teacher.FTcherNo) + QLatin1Char(',') +
-           SqlQuote(teacher.FName) + QLatin1Char(',') + SqlNumber(i + 1) + QLatin1Char(')');
+           SqlNumber(o.subjectGroup) + QLatin1Char(',') + SqlNumber(teacher.tcherNo) + QLatin1Char(',') +
+           SqlQuote(teacher.name) + QLatin1Char(',') + SqlNumber(i + 1) + QLatin1Char(')');
 }
 
 // The featured items and sub-items; the update spells the sub-item table and two lines differently.
@@ -130,74 +129,74 @@ QStringList FeaturedLines(qint64 serial, const QStringList& featured, const QStr
     return lines;
 }
 
-QString FieldInsert(qint64 group, int seq, const TFieldWrite& field) {
+QString FieldInsert(qint64 group, int seq, const FieldWrite& field) {
     return QStringLiteral("insert VELM_DBASE..SEMEGC_FIELD(SUBJECT_GROUP,seq,gc_code,gc_field) values(") +
-           SqlNumber(group) + QLatin1Char(',') + SqlNumber(seq) + QLatin1Char(',') + SqlQuote(field.FCode) +
-           QLatin1Char(',') + SqlQuote(field.FName) + QLatin1Char(')');
+           SqlNumber(group) + QLatin1Char(',') + SqlNumber(seq) + QLatin1Char(',') + SqlQuote(field.code) +
+           QLatin1Char(',') + SqlQuote(field.name) + QLatin1Char(')');
 }
 
 } // namespace
 
-QList<TRentRun> RentRuns(const TRoomWrite& room) {
-    QList<TRentRun> runs;
-    for (const TSlotWrite& slot : room.FSlots) {
-        if (!runs.isEmpty() && runs.last().FWeekday == slot.FWeekday && slot.FPeriod == runs.last().FLast + 1)
-            runs.last().FLast = slot.FPeriod;
+QList<RentRun> RentRuns(const RoomWrite& room) {
+    QList<RentRun> runs;
+    for (const SlotWrite& slot : room.timeSlots) {
+        if (!runs.isEmpty() && runs.last().weekday == slot.weekday && slot.period == runs.last().last + 1)
+            runs.last().last = slot.period;
         else
-            runs.append({slot.FWeekday, slot.FPeriod, slot.FPeriod});
+            runs.append({slot.weekday, slot.period, slot.period});
     }
     return runs;
 }
 
-bool BooksRentals(const TOfferingWrite& o) {
-    return o.FSpecialSchedule == 0 && (o.FYearText + o.FSemesterText).toInt() > 1011;
+bool BooksRentals(const OfferingWrite& o) {
+    return o.specialSchedule == 0 && (o.yearText + o.semesterText).toInt() > 1011;
 }
 
-QString InsertOfferingBatch(const TOfferingWrite& o) {
-    const QString id = o.FSubjectId;
+QString InsertOfferingBatch(const OfferingWrite& o) {
+    const QString id = o.subjectId;
     QStringList b{QStringLiteral("begin transaction")};
-    const QStringList values{SqlNumber(o.FRsubjSerno),
-                             SqlNumber(o.FSubjectGroup),
-                             SqlQuote(o.FDepyrCode),
-                             SqlQuote(o.FSubjectId),
-                             SqlQuote(o.FDepartment),
-                             SqlQuote(o.FMust),
-                             SqlNumber(o.FYear),
-                             SqlNumber(o.FSemester),
-                             SqlQuote(o.FSubjMode),
-                             SqlNumber(o.FLimit),
-                             SqlQuote(o.FSName),
-                             SqlNumber(o.FCredit),
-                             SqlNumber(o.FHour),
-                             SqlNumber(o.FLab),
-                             SqlQuote(o.FEName),
-                             SqlQuote(o.FBelong),
-                             SqlQuote(o.FBelongDepyrCode),
-                             SqlQuote(o.FWorkPlace),
-                             SqlQuote(o.FNote),
-                             SqlQuote(o.FEpField),
-                             SqlNumber(o.FSemeEng),
-                             SqlNumber(o.FSubjectSysno),
-                             SqlNumber(o.FProgramId),
-                             SqlQuote(o.FPreDepyrCode),
-                             SqlNumber(o.FIsEval),
-                             SqlNumber(o.FStatus),
-                             SqlNumber(o.FIsExpand),
-                             SqlNumber(o.FFromYear),
-                             SqlQuote(o.FFromDep),
-                             SqlNumber(o.FSalaryGroup),
-                             SqlNumber(o.FEvalGroup),
+    const QStringList values{SqlNumber(o.rsubjSerno),
+                             SqlNumber(o.subjectGroup),
+                             SqlQuote(o.depyrCode),
+                             SqlQuote(o.subjectId),
+                             SqlQuote(o.department),
+                             SqlQuote(o.must),
+                             SqlNumber(o.year),
+                             SqlNumber(o.semester),
+                             SqlQuote(o.subjMode),
+                             SqlNumber(o.limit),
+                             SqlQuote(o.sName),
+                             SqlNumber(o.credit),
+                             SqlNumber(o.hour),
+                             SqlNumber(o.lab),
+                             SqlQuote(o.eName),
+                             SqlQuote(o.belong),
+                             SqlQuote(o.belongDepyrCode),
+                             SqlQuote(o.workPlace),
+                             SqlQuote(o.note),
+                             SqlQuote(o.epField),
+                             SqlNumber(o.semeEng),
+                             SqlNumber(o.subjectSysno),
+                             SqlNumber(o.programId),
+                             SqlQuote(o.preDepyrCode),
+                             SqlNumber(o.isEval),
+                             SqlNumber(o.status),
+                             SqlNumber(o.isExpand),
+                             SqlNumber(o.fromYear),
+                             SqlQuote(o.fromDep),
+                             SqlNumber(o.salaryGroup),
+                             SqlNumber(o.evalGroup),
                              QStringLiteral("getdate()"),
-                             SqlQuote(o.FCrUserId),
-                             SqlQuote(o.FTermId),
-                             SqlQuote(o.FTerm),
-                             SqlQuote(o.FCrsDepyrCode),
-                             SqlQuote(o.FSubjectIdSec),
-                             SqlQuote(SqlNumber(o.FRuleRel)),
-                             SqlQuote(o.FSubjKind),
-                             SqlQuote(o.FFlagS),
-                             SqlQuote(o.FFlagU),
-                             SqlQuote(o.FFlagI)};
+                             SqlQuote(o.crUserId),
+                             SqlQuote(o.termId),
+                             SqlQuote(o.term),
+                             SqlQuote(o.crsDepyrCode),
+                             SqlQuote(o.subjectIdSec),
+                             SqlQuote(SqlNumber(o.ruleRel)),
+                             SqlQuote(o.subjKind),
+                             SqlQuote(o.flagS),
+                             SqlQuote(o.flagU),
+                             SqlQuote(o.flagI)};
     b << QStringLiteral(
              "insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO,SUBJECT_GROUP,DEPYR_CODE,SUBJECT_ID,DEPARTMENT,"
              "MUST,YEAR,SEMESTER,SUBJ_MODE,LIMIT,S_NAME,CREDIT,HOUR,LAB,E_NAME,BELONG,BELONG_DEPYR_CODE,"
@@ -206,63 +205,63 @@ QString InsertOfferingBatch(const TOfferingWrite& o) {
              "CRS_DEPYR_CODE,SUBJECT_ID_SEC,rule_rel,subj_kind,S,U,I) values(") +
              values.join(QLatin1Char(',')) + QLatin1Char(')');
     b << ErrorBlock(id, QStringLiteral("]無法新增課主檔。', 16, 1)"));
-    for (int i = 0; i < o.FTeachers.size(); ++i)
+    for (int i = 0; i < o.teachers.size(); ++i)
         b << TeacherInsert(o, i) << ErrorBlock(id, QStringLiteral("] 無法新增教師資料。', 16, 1)"));
     // Prerequisites of a curriculum subject live with the rule.
-    if (o.FSubjectSysno < 0) {
-        for (int i = 0; i < o.FPreSubjects.size(); ++i)
+    if (o.subjectSysno < 0) {
+        for (int i = 0; i < o.preSubjects.size(); ++i)
             b << QStringLiteral(
                      "insert VELM_DBASE..SEMEOLD_PRESUBJ(SUBJECT_GROUP,seq,pre_subject_name) values(") +
-                     SqlNumber(o.FSubjectGroup) + QLatin1Char(',') + SqlNumber(i) + QLatin1Char(',') +
-                     SqlQuote(o.FPreSubjects.at(i)) + QLatin1Char(')')
+                     SqlNumber(o.subjectGroup) + QLatin1Char(',') + SqlNumber(i) + QLatin1Char(',') +
+                     SqlQuote(o.preSubjects.at(i)) + QLatin1Char(')')
               << ErrorBlock(id, QStringLiteral("] 無法新增舊課規先修科目。', 16, 1)"));
     }
-    for (int i = 0; i < o.FFields.size(); ++i)
-        b << FieldInsert(o.FSubjectGroup, i + 1, o.FFields.at(i))
-          << ErrorBlock(SqlNumber(o.FSubjectGroup), QStringLiteral("]無法新增通識領域。', 16, 1)"));
+    for (int i = 0; i < o.fields.size(); ++i)
+        b << FieldInsert(o.subjectGroup, i + 1, o.fields.at(i))
+          << ErrorBlock(SqlNumber(o.subjectGroup), QStringLiteral("]無法新增通識領域。', 16, 1)"));
     const QString roomMessage = QStringLiteral("]無法新增教室、上課時間資料。', 16, 1)");
-    if (o.FSpecialSchedule > 0) {
+    if (o.specialSchedule > 0) {
         b << SpecialRoomInsert(o) << ErrorBlock(id, roomMessage);
     } else {
-        for (const TRoomWrite& r : o.FRooms)
-            if (!r.FRoomName.isEmpty())
-                for (const TSlotWrite& slot : r.FSlots)
+        for (const RoomWrite& r : o.rooms)
+            if (!r.roomName.isEmpty())
+                for (const SlotWrite& slot : r.timeSlots)
                     b << RoomInsert(o, r, slot) << ErrorBlock(id, roomMessage);
     }
-    b << FeaturedLines(o.FRsubjSerno, o.FFeatured, o.FFeaturedSub, false);
+    b << FeaturedLines(o.rsubjSerno, o.featured, o.featuredSub, false);
     if (BooksRentals(o)) {
         int nextRentNo = 0;
-        for (const TRoomWrite& r : o.FRooms)
-            if (!r.FRoomName.isEmpty()) b << RentalLines(o, r, &nextRentNo, kInsertRentMaster);
+        for (const RoomWrite& r : o.rooms)
+            if (!r.roomName.isEmpty()) b << RentalLines(o, r, &nextRentNo, kInsertRentMaster);
     }
     b << QStringLiteral("commit transaction");
     return b.join(QLatin1Char('\n'));
 }
 
-QString UpdateOfferingBatch(const TOfferingWrite& o, bool roomsTouched, bool fieldsTouched) {
-    const QString g = SqlNumber(o.FSubjectGroup);
-    const QString s = SqlNumber(o.FRsubjSerno);
+QString UpdateOfferingBatch(const OfferingWrite& o, bool roomsTouched, bool fieldsTouched) {
+    const QString g = SqlNumber(o.subjectGroup);
+    const QString s = SqlNumber(o.rsubjSerno);
     QStringList b{QStringLiteral("begin transaction")};
-    b << QStringLiteral("update VELM_DBASE..SEMESUBJECT set DEPYR_CODE=") + SqlQuote(o.FDepyrCode) +
-             QStringLiteral(",MUST=") + SqlQuote(o.FMust) + QStringLiteral(",SUBJ_MODE=") +
-             SqlQuote(o.FSubjMode) + QStringLiteral(",LIMIT=") + SqlNumber(o.FLimit) +
-             QStringLiteral(",S_NAME=") + SqlQuote(o.FSName) + QStringLiteral(",CREDIT=") +
-             SqlNumber(o.FCredit) + QStringLiteral(",HOUR=") + SqlNumber(o.FHour) + QStringLiteral(",LAB=") +
-             SqlNumber(o.FLab) + QStringLiteral(",E_NAME=") + SqlQuote(o.FEName) +
-             QStringLiteral(",BELONG=") + SqlQuote(o.FBelong) + QStringLiteral(",BELONG_DEPYR_CODE =") +
-             SqlQuote(o.FBelongDepyrCode) + QStringLiteral(",WORK_PLACE=") + SqlQuote(o.FWorkPlace) +
-             QStringLiteral(",NOTE=") + SqlQuote(o.FNote) + QStringLiteral(",EP_FIELD=") +
-             SqlQuote(o.FEpField) + QStringLiteral(",SEME_ENG=") + SqlNumber(o.FSemeEng) +
-             QStringLiteral(",IsEval=") + SqlNumber(o.FIsEval) + QStringLiteral(",SalaryGroup=") +
-             SqlNumber(o.FSalaryGroup) + QStringLiteral(",EvalGroup=") + SqlNumber(o.FEvalGroup) +
-             QStringLiteral(",md_date=getdate()") + QStringLiteral(",md_userid=") + SqlQuote(o.FMdUserId) +
-             QStringLiteral(",term_id=") + SqlQuote(o.FTermId) + QStringLiteral(",term=") +
-             SqlQuote(o.FTerm) + QStringLiteral(",CRS_DEPYR_CODE=") + SqlQuote(o.FCrsDepyrCode) +
-             QStringLiteral(",subj_kind=") + SqlQuote(o.FSubjKind) + QStringLiteral(",S=") +
-             SqlQuote(o.FFlagS) + QStringLiteral(",U=") + SqlQuote(o.FFlagU) + QStringLiteral(",I=") +
-             SqlQuote(o.FFlagI) + QStringLiteral(" where RSUBJ_SERNO=") + s;
+    b << QStringLiteral("update VELM_DBASE..SEMESUBJECT set DEPYR_CODE=") + SqlQuote(o.depyrCode) +
+             QStringLiteral(",MUST=") + SqlQuote(o.must) + QStringLiteral(",SUBJ_MODE=") +
+             SqlQuote(o.subjMode) + QStringLiteral(",LIMIT=") + SqlNumber(o.limit) +
+             QStringLiteral(",S_NAME=") + SqlQuote(o.sName) + QStringLiteral(",CREDIT=") +
+             SqlNumber(o.credit) + QStringLiteral(",HOUR=") + SqlNumber(o.hour) + QStringLiteral(",LAB=") +
+             SqlNumber(o.lab) + QStringLiteral(",E_NAME=") + SqlQuote(o.eName) + QStringLiteral(",BELONG=") +
+             SqlQuote(o.belong) + QStringLiteral(",BELONG_DEPYR_CODE =") + SqlQuote(o.belongDepyrCode) +
+             QStringLiteral(",WORK_PLACE=") + SqlQuote(o.workPlace) + QStringLiteral(",NOTE=") +
+             SqlQuote(o.note) + QStringLiteral(",EP_FIELD=") + SqlQuote(o.epField) +
+             QStringLiteral(",SEME_ENG=") + SqlNumber(o.semeEng) + QStringLiteral(",IsEval=") +
+             SqlNumber(o.isEval) + QStringLiteral(",SalaryGroup=") + SqlNumber(o.salaryGroup) +
+             QStringLiteral(",EvalGroup=") + SqlNumber(o.evalGroup) + QStringLiteral(",md_date=getdate()") +
+             QStringLiteral(",md_userid=") + SqlQuote(o.mdUserId) + QStringLiteral(",term_id=") +
+             SqlQuote(o.termId) + QStringLiteral(",term=") + SqlQuote(o.term) +
+             QStringLiteral(",CRS_DEPYR_CODE=") + SqlQuote(o.crsDepyrCode) + QStringLiteral(",subj_kind=") +
+             SqlQuote(o.subjKind) + QStringLiteral(",S=") + SqlQuote(o.flagS) + QStringLiteral(",U=") +
+             SqlQuote(o.flagU) + QStringLiteral(",I=") + SqlQuote(o.flagI) +
+             QStringLiteral(" where RSUBJ_SERNO=") + s;
     b << ErrorBlock(s, QStringLiteral("]無法更新開課主檔。', 16, 1)"));
-    if (o.FSpecialSchedule > 0 || roomsTouched) {
+    if (o.specialSchedule > 0 || roomsTouched) {
         b << QStringLiteral("delete VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=") + g
           << ErrorBlock(g, QStringLiteral("]無法刪除教室、上課時間資料。', 16, 1)"))
           << QStringLiteral(" delete GADEP..RMR_Rent_list where rent_no in(select rent_no from "
@@ -270,14 +269,14 @@ QString UpdateOfferingBatch(const TOfferingWrite& o, bool roomsTouched, bool fie
                  g + QLatin1Char(')')
           << QStringLiteral(" delete GADEP..RMR_Rent_master where SUBJECT_GROUP=") + g;
     }
-    if (o.FSpecialSchedule > 0) {
+    if (o.specialSchedule > 0) {
         b << SpecialRoomInsert(o)
-          << ErrorBlock(o.FSubjectId, QStringLiteral("]無法新增教室、上課時間資料。', 16, 1)"));
+          << ErrorBlock(o.subjectId, QStringLiteral("]無法新增教室、上課時間資料。', 16, 1)"));
     } else if (roomsTouched) {
         int nextRentNo = 0;
-        for (const TRoomWrite& r : o.FRooms) {
-            if (r.FRoomName.isEmpty()) continue;
-            for (const TSlotWrite& slot : r.FSlots)
+        for (const RoomWrite& r : o.rooms) {
+            if (r.roomName.isEmpty()) continue;
+            for (const SlotWrite& slot : r.timeSlots)
                 b << RoomInsert(o, r, slot)
                   << ErrorBlock(g, QStringLiteral("]無法更新教室、上課時間資料。', 16, 1)"));
             if (BooksRentals(o)) b << RentalLines(o, r, &nextRentNo, kUpdateRentMaster);
@@ -285,18 +284,18 @@ QString UpdateOfferingBatch(const TOfferingWrite& o, bool roomsTouched, bool fie
     }
     b << QStringLiteral("delete VELM_DBASE..SEMETEACHER where SUBJECT_GROUP=") + g
       << ErrorBlock(g, QStringLiteral("]無法刪除教師資料。', 16, 1)"));
-    for (int i = 0; i < o.FTeachers.size(); ++i)
+    for (int i = 0; i < o.teachers.size(); ++i)
         b << TeacherInsert(o, i) << ErrorBlock(g, QStringLiteral("]無法新增教師資料。', 16, 1)"));
     b << QStringLiteral(" delete VELM_Dbase..SEMECDIO where RSUBJ_SERNO=") + s
-      << FeaturedLines(o.FRsubjSerno, o.FFeatured, {}, true);
+      << FeaturedLines(o.rsubjSerno, o.featured, {}, true);
     b << QStringLiteral(" delete VELM_Dbase..SEMESUBCDIO where RSUBJ_SERNO=") + s
-      << FeaturedLines(o.FRsubjSerno, {}, o.FFeaturedSub, true);
+      << FeaturedLines(o.rsubjSerno, {}, o.featuredSub, true);
     if (fieldsTouched) {
         b << QStringLiteral("delete VELM_DBASE..SEMEGC_FIELD where SUBJECT_GROUP=") + g
           << ErrorBlock(g, QStringLiteral("]無法刪除通識領域資料。', 16, 1)"));
         // The update numbers the fields from 0, the insert from 1.
-        for (int i = 0; i < o.FFields.size(); ++i)
-            b << FieldInsert(o.FSubjectGroup, i, o.FFields.at(i))
+        for (int i = 0; i < o.fields.size(); ++i)
+            b << FieldInsert(o.subjectGroup, i, o.fields.at(i))
               << ErrorBlock(g, QStringLiteral("]無法新增通識領域資料。', 16, 1)"));
     }
     b << QStringLiteral("commit transaction");

@@ -10,78 +10,78 @@
 
 namespace dudodu {
 
-struct TTeacherWrite {
-    qint64 FTcherNo = 0; // -1: a teacher still to be hired
-    QString FName;
+struct TeacherWrite {
+    qint64 tcherNo = 0; // -1: a teacher still to be hired
+    QString name;
 };
 
-struct TFieldWrite {
-    QString FCode; // general-education sphere code
-    QString FName;
+struct FieldWrite {
+    QString code; // general-education sphere code
+    QString name;
 };
 
-struct TSlotWrite {
-    int FWeekday = 0; // 1 Monday .. 7 Sunday
-    int FPeriod = 0;
+struct SlotWrite {
+    int weekday = 0; // 1 Monday .. 7 Sunday
+    int period = 0;
 };
 
 // One room list of the editor: a list without a room name writes nothing.
-struct TRoomWrite {
-    qint64 FRoomIdNo = -1;
-    QString FRoomName;
-    int FLocation = 1;
-    QList<TSlotWrite> FSlots; // in the order they were added
+struct RoomWrite {
+    qint64 roomIdNo = -1;
+    QString roomName;
+    int location = 1;
+    QList<SlotWrite> timeSlots; // in the order they were added
 };
 
-// The values of one offering as the insert and update write them; the names follow the offering
-// record's fields.
-struct TOfferingWrite {
-    qint64 FRsubjSerno = 0;
-    qint64 FSubjectGroup = 0;
-    QString FDepyrCode, FSubjectId, FSubjectIdSec, FDepartment;
-    QString FMust = QStringLiteral("選");
-    int FYear = 0, FSemester = 0;
-    QString FYearText, FSemesterText; // as typed in the window: the rental month key is built of them
-    QString FSubjMode = QStringLiteral("0");
-    int FLimit = 999;
-    QString FSName, FEName;
-    double FCredit = 3, FHour = 3;
-    int FLab = 0;
-    QString FBelong, FBelongDepyrCode, FWorkPlace = QStringLiteral("學一"), FNote, FEpField;
-    int FSemeEng = 2;
-    qint64 FSubjectSysno = -1, FProgramId = -1;
-    QString FPreDepyrCode;
-    int FIsEval = 1, FStatus = 2, FIsExpand = 2, FFromYear = 0;
-    QString FFromDep;
-    int FSalaryGroup = 1, FEvalGroup = 1;
-    QString FCrUserId, FMdUserId, FTermId = QStringLiteral("0"), FTerm, FCrsDepyrCode, FSubjKind;
-    QString FFlagS, FFlagU, FFlagI;
-    int FRuleRel = 0;
-    QList<TTeacherWrite> FTeachers;
-    QStringList FPreSubjects; // written only for an offering without a curriculum subject
-    QList<TFieldWrite> FFields;
-    QList<TRoomWrite> FRooms; // up to three
+// The values of one offering as the insert and update write them; each is named after the offering
+// record's field it comes from (rsubjSerno from FRsubjSerno).
+struct OfferingWrite {
+    qint64 rsubjSerno = 0;
+    qint64 subjectGroup = 0;
+    QString depyrCode, subjectId, subjectIdSec, department;
+    QString must = QStringLiteral("選");
+    int year = 0, semester = 0;
+    QString yearText, semesterText; // as typed in the window: the rental month key is built of them
+    QString subjMode = QStringLiteral("0");
+    int limit = 999;
+    QString sName, eName;
+    double credit = 3, hour = 3;
+    int lab = 0;
+    QString belong, belongDepyrCode, workPlace = QStringLiteral("學一"), note, epField;
+    int semeEng = 2;
+    qint64 subjectSysno = -1, programId = -1;
+    QString preDepyrCode;
+    int isEval = 1, status = 2, isExpand = 2, fromYear = 0;
+    QString fromDep;
+    int salaryGroup = 1, evalGroup = 1;
+    QString crUserId, mdUserId, termId = QStringLiteral("0"), term, crsDepyrCode, subjKind;
+    QString flagS, flagU, flagI;
+    int ruleRel = 0;
+    QList<TeacherWrite> teachers;
+    QStringList preSubjects; // written only for an offering without a curriculum subject
+    QList<FieldWrite> fields;
+    QList<RoomWrite> rooms; // up to three
     // The schedule kind: 0 ordinary room times with rentals; 1..4 a special kind, one row at weekday
     // -item and no rentals; -1 (no kind chosen) ordinary room times without rentals.
-    int FSpecialSchedule = 0;
-    QStringList FFeatured, FFeaturedSub;
-    QString FRentStart, FRentEnd; // the semester's rental window as the database returns it
-    QStringList FRentNos;         // one per run of every named room, in booking order
+    int specialSchedule = 0;
+    QStringList featured, featuredSub;
+    QString rentStart, rentEnd; // the semester's rental window as the database returns it
+    QStringList rentNos;        // one per run of every named room, in booking order
     // Rentals the save found colliding and the user chose to leave out (see RentalConflictLine).
-    QStringList FRentalConflicts;
+    QStringList rentalConflicts;
 };
 
 // A run: slots of a list in order on the same weekday with periods rising by one; one rental each.
-struct TRentRun {
-    int FWeekday = 0, FFirst = 0, FLast = 0;
+struct RentRun {
+    int weekday = 0, first = 0, last = 0;
 };
-QList<TRentRun> RentRuns(const TRoomWrite& room);
+QList<RentRun> RentRuns(const RoomWrite& room);
 // Whether the save books the rooms' rentals: a normal timetable from semester 101-2 on.
-bool BooksRentals(const TOfferingWrite& offering);
+bool BooksRentals(const OfferingWrite& offering);
 
-QString InsertOfferingBatch(const TOfferingWrite& offering);
+QString InsertOfferingBatch(const OfferingWrite& offering);
 // roomsTouched and fieldsTouched: the room and field lists were edited, so they are rewritten.
-QString UpdateOfferingBatch(const TOfferingWrite& offering, bool roomsTouched, bool fieldsTouched);
+QString UpdateOfferingBatch(const OfferingWrite& offering, bool roomsTouched, bool fieldsTouched);
 // Deletes an offering, and its group's rows when no other offering keeps the group, moving its course
 // selections to filter_sele.
 QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup);

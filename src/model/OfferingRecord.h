@@ -15,7 +15,7 @@
 namespace dudodu {
 
 class TQueryDataSet;
-class TOfferingWriteContext;
+class OfferingWriteContext;
 
 // What writing an offering came to. The caller turns it into what the user is told.
 struct TWriteOutcome {
@@ -123,10 +123,10 @@ class TRULE_SUBJECT : public TGridObject {
     // show nothing: the outcome says what happened, and the caller tells the user. Unless the
     // outcome is written (wholly or partly) the record keeps its serials, term and marks.
     // Writes the record as a new offering with a new serial.
-    TWriteOutcome InsertOffering(TOfferingWriteContext& context);
+    TWriteOutcome InsertOffering(OfferingWriteContext& context);
     // Rewrites the stored offering; rooms and rentals only when a room or teacher list is marked,
     // the fields only when marked.
-    TWriteOutcome UpdateOffering(TOfferingWriteContext& context);
+    TWriteOutcome UpdateOffering(OfferingWriteContext& context);
 
     // --- Fields.
     int FYear = 0;

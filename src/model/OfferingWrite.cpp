@@ -21,25 +21,25 @@ int LineNumber(const QString& text, const QString& line) {
     return value;
 }
 
-TRoomWrite RoomWriteOf(const TCLASSROOMList& list) {
-    TRoomWrite room;
-    room.FRoomIdNo = list.FRoomIdNo;
-    room.FRoomName = list.FRoomName;
-    room.FLocation = list.FLocation;
+RoomWrite RoomWriteOf(const TCLASSROOMList& list) {
+    RoomWrite room;
+    room.roomIdNo = list.FRoomIdNo;
+    room.roomName = list.FRoomName;
+    room.location = list.FLocation;
     for (int i = 0; i < list.Count(); ++i)
-        room.FSlots.append(
+        room.timeSlots.append(
             {LineNumber(list.Names(i), list.at(i)), LineNumber(list.ValueFromIndex(i), list.at(i))});
     return room;
 }
 
 // The rental window of the semester typed: false when it has none. Its dates are read later, only
 // when the batch books rentals.
-bool ReadRentalWindow(TQueryDataSet& query, const TOfferingWriteContext& context, TOfferingWrite* offering) {
+bool ReadRentalWindow(TQueryDataSet& query, const OfferingWriteContext& context, OfferingWrite* offering) {
     int count = 0;
     try {
         query.openSQL(RentalWindowSql(context.YearText(), context.SemesterText()));
-        offering->FRentStart = query.fieldByName(QStringLiteral("SDATE")).asString();
-        offering->FRentEnd = query.fieldByName(QStringLiteral("EDATE")).asString();
+        offering->rentStart = query.fieldByName(QStringLiteral("SDATE")).asString();
+        offering->rentEnd = query.fieldByName(QStringLiteral("EDATE")).asString();
         count = query.field(2).asInteger();
         query.close();
     } catch (const std::exception&) {
@@ -50,13 +50,13 @@ bool ReadRentalWindow(TQueryDataSet& query, const TOfferingWriteContext& context
 }
 
 // One new rent number per run, drawn before anything is sent.
-void DrawRentNos(TOfferingWriteContext& context, TOfferingWrite* offering) {
-    offering->FRentNos.clear();
+void DrawRentNos(OfferingWriteContext& context, OfferingWrite* offering) {
+    offering->rentNos.clear();
     const int runs = RentRunCount(*offering);
     for (int i = 0; i < runs; ++i) {
-        const qint64 no = NewRentNo(context.Query(), offering->FYear, offering->FSemester);
+        const qint64 no = NewRentNo(context.Query(), offering->year, offering->semester);
         if (no < 0) throw TAppError(QStringLiteral("無法取得新的講堂借用編號，開課資料未儲存！"));
-        offering->FRentNos.append(QString::number(no));
+        offering->rentNos.append(QString::number(no));
     }
 }
 
@@ -85,13 +85,13 @@ bool RolledBackByErrorBlock(const QString& error) {
 }
 
 // Whether the stored offering holds the values the update wrote; false when it cannot be read.
-bool StoredAsWritten(TQueryDataSet& query, const TOfferingWrite& o) {
+bool StoredAsWritten(TQueryDataSet& query, const OfferingWrite& o) {
     try {
-        query.openSQL(OfferingWrittenValuesSql(o.FRsubjSerno));
-        const bool same = !query.eof() && query.field(0).asString() == o.FSName &&
-                          query.field(1).asString() == o.FEName && query.field(2).asString() == o.FNote &&
-                          query.field(3).asString() == o.FWorkPlace &&
-                          query.field(4).asInteger() == o.FLimit && query.field(5).asString() == o.FMdUserId;
+        query.openSQL(OfferingWrittenValuesSql(o.rsubjSerno));
+        const bool same = !query.eof() && query.field(0).asString() == o.sName &&
+                          query.field(1).asString() == o.eName && query.field(2).asString() == o.note &&
+                          query.field(3).asString() == o.workPlace && query.field(4).asInteger() == o.limit &&
+                          query.field(5).asString() == o.mdUserId;
         query.close();
         return same;
     } catch (const std::exception&) {
@@ -115,92 +115,92 @@ bool IsStored(TQueryDataSet& query, qint64 serial) {
 
 } // namespace
 
-TOfferingWrite OfferingWriteOf(const TRULE_SUBJECT& r, TOfferingWriteContext& context) {
-    TOfferingWrite o;
-    o.FRsubjSerno = r.FRsubjSerno;
-    o.FSubjectGroup = r.FSubjectGroup;
-    o.FDepyrCode = r.FDepyrCode;
-    o.FSubjectId = r.FSubjectId;
-    o.FSubjectIdSec = r.FSubjectIdSec;
-    o.FDepartment = r.FDepartment;
-    o.FMust = r.FMust;
-    o.FYear = r.FYear;
-    o.FSemester = r.FSemester;
-    o.FYearText = context.YearText();
-    o.FSemesterText = context.SemesterText();
-    o.FSubjMode = r.FSubjMode;
-    o.FLimit = r.FLimit;
-    o.FSName = r.FSName;
-    o.FEName = r.FEName;
-    o.FCredit = r.FCredit;
-    o.FHour = r.FHour;
-    o.FLab = r.FLab;
-    o.FBelong = r.FBelong;
-    o.FBelongDepyrCode = r.FBelongDepyrCode;
-    o.FWorkPlace = r.FWorkPlace;
-    o.FNote = r.FNote;
-    o.FEpField = r.FEpField;
-    o.FSemeEng = r.FSemeEng;
-    o.FIsEval = r.FIsEval;
-    o.FStatus = r.FStatus;
-    o.FIsExpand = r.FIsExpand;
-    o.FFromYear = r.FFromYear;
-    o.FFromDep = r.FFromDep;
-    o.FSalaryGroup = r.FSalaryGroup;
-    o.FEvalGroup = r.FEvalGroup;
-    o.FCrUserId = r.FCrUserId;
-    o.FMdUserId = r.FMdUserId;
-    o.FTermId = r.FTermId;
-    o.FTerm = r.FTerm;
-    o.FCrsDepyrCode = r.FCrsDepyrCode;
-    o.FSubjKind = r.FSubjKind;
-    o.FFlagS = r.FFlagS;
-    o.FFlagU = r.FFlagU;
-    o.FFlagI = r.FFlagI;
-    o.FRuleRel = r.FRuleRel;
+OfferingWrite OfferingWriteOf(const TRULE_SUBJECT& r, OfferingWriteContext& context) {
+    OfferingWrite o;
+    o.rsubjSerno = r.FRsubjSerno;
+    o.subjectGroup = r.FSubjectGroup;
+    o.depyrCode = r.FDepyrCode;
+    o.subjectId = r.FSubjectId;
+    o.subjectIdSec = r.FSubjectIdSec;
+    o.department = r.FDepartment;
+    o.must = r.FMust;
+    o.year = r.FYear;
+    o.semester = r.FSemester;
+    o.yearText = context.YearText();
+    o.semesterText = context.SemesterText();
+    o.subjMode = r.FSubjMode;
+    o.limit = r.FLimit;
+    o.sName = r.FSName;
+    o.eName = r.FEName;
+    o.credit = r.FCredit;
+    o.hour = r.FHour;
+    o.lab = r.FLab;
+    o.belong = r.FBelong;
+    o.belongDepyrCode = r.FBelongDepyrCode;
+    o.workPlace = r.FWorkPlace;
+    o.note = r.FNote;
+    o.epField = r.FEpField;
+    o.semeEng = r.FSemeEng;
+    o.isEval = r.FIsEval;
+    o.status = r.FStatus;
+    o.isExpand = r.FIsExpand;
+    o.fromYear = r.FFromYear;
+    o.fromDep = r.FFromDep;
+    o.salaryGroup = r.FSalaryGroup;
+    o.evalGroup = r.FEvalGroup;
+    o.crUserId = r.FCrUserId;
+    o.mdUserId = r.FMdUserId;
+    o.termId = r.FTermId;
+    o.term = r.FTerm;
+    o.crsDepyrCode = r.FCrsDepyrCode;
+    o.subjKind = r.FSubjKind;
+    o.flagS = r.FFlagS;
+    o.flagU = r.FFlagU;
+    o.flagI = r.FFlagI;
+    o.ruleRel = r.FRuleRel;
     // A record without a curriculum link yet writes none, like an empty one.
-    o.FSubjectSysno = r.FRuleDesg ? r.FRuleDesg->FSubjectSysno : -1;
-    o.FProgramId = r.FRuleDesg ? r.FRuleDesg->FProgramId : -1;
-    o.FPreDepyrCode = r.FRuleDesg ? r.FRuleDesg->FPreDepyrCode : QString();
+    o.subjectSysno = r.FRuleDesg ? r.FRuleDesg->FSubjectSysno : -1;
+    o.programId = r.FRuleDesg ? r.FRuleDesg->FProgramId : -1;
+    o.preDepyrCode = r.FRuleDesg ? r.FRuleDesg->FPreDepyrCode : QString();
     if (r.FRuleDesg) {
-        o.FPreSubjects = *r.FRuleDesg->FPreSubjects;
+        o.preSubjects = *r.FRuleDesg->FPreSubjects;
         const TGC_SPHERE& fields = *r.FRuleDesg->FSpheres;
         for (int i = 0; i < fields.Count(); ++i)
-            o.FFields.append({fields.Names(i), fields.ValueFromIndex(i)});
+            o.fields.append({fields.Names(i), fields.ValueFromIndex(i)});
     }
     const TTeacherList& teachers = *r.FTeachers;
     for (int i = 0; i < teachers.Count(); ++i)
-        o.FTeachers.append({LineNumber(teachers.Names(i), teachers.at(i)), teachers.ValueFromIndex(i)});
+        o.teachers.append({LineNumber(teachers.Names(i), teachers.at(i)), teachers.ValueFromIndex(i)});
     for (const TCLASSROOMList* list : {r.FClassRoom1, r.FClassRoom2, r.FClassRoom3})
-        o.FRooms.append(RoomWriteOf(*list));
-    o.FSpecialSchedule = context.ClassScheduleIndex();
-    o.FFeatured = context.FeaturedItems();
-    o.FFeaturedSub = context.FeaturedSubItems();
-    o.FRentalConflicts = context.RentalConflicts();
+        o.rooms.append(RoomWriteOf(*list));
+    o.specialSchedule = context.ClassScheduleIndex();
+    o.featured = context.FeaturedItems();
+    o.featuredSub = context.FeaturedSubItems();
+    o.rentalConflicts = context.RentalConflicts();
     return o;
 }
 
-int RentRunCount(const TOfferingWrite& o) {
+int RentRunCount(const OfferingWrite& o) {
     if (!BooksRentals(o)) return 0;
     int runs = 0;
-    for (const TRoomWrite& room : o.FRooms)
-        if (!room.FRoomName.isEmpty()) runs += int(RentRuns(room).size());
+    for (const RoomWrite& room : o.rooms)
+        if (!room.roomName.isEmpty()) runs += int(RentRuns(room).size());
     return runs;
 }
 
-void CheckRentalWindow(const TOfferingWrite& o) {
-    for (const QString& text : {o.FRentStart, o.FRentEnd})
+void CheckRentalWindow(const OfferingWrite& o) {
+    for (const QString& text : {o.rentStart, o.rentEnd})
         if (!ReadDate(text).isValid())
             throw TAppError(QStringLiteral("講堂借用起迄時間無法辨識：") + text +
                             QStringLiteral("，開課資料未儲存！"));
 }
 
-TWriteOutcome TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
+TWriteOutcome TRULE_SUBJECT::InsertOffering(OfferingWriteContext& context) {
     if (!FQuery) return TWriteOutcome::Refusal(QStringLiteral("no dataset"));
     TQueryDataSet& q = *FQuery;
 
     // Everything before the batch may refuse; nothing that writes has been sent then.
-    TOfferingWrite o;
+    OfferingWrite o;
     try {
         QString takenBy;
         int taken = 0;
@@ -225,18 +225,18 @@ TWriteOutcome TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
         const qint64 serial = NewOfferingSerial(context.Query(), FYear, FSemester);
         if (serial < 0)
             return TWriteOutcome::Refusal(QStringLiteral("無法取得新的開課序號，開課資料未儲存！"));
-        o.FRsubjSerno = o.FSubjectGroup = serial;
+        o.rsubjSerno = o.subjectGroup = serial;
         const QString termId = context.TermIdText();
         if (!context.TermSelected() || termId == QLatin1String("0") || termId == QLatin1String("1"))
-            o.FTerm = QString::number(serial);
+            o.term = QString::number(serial);
         const QString sui = context.SuiText();
         if (sui == QLatin1String("SU")) {
-            o.FFlagS = o.FFlagU = QStringLiteral("T");
-            o.FFlagI = QStringLiteral("F");
+            o.flagS = o.flagU = QStringLiteral("T");
+            o.flagI = QStringLiteral("F");
         } else if (sui == QLatin1String("SUI")) {
-            o.FFlagS = o.FFlagU = o.FFlagI = QStringLiteral("T");
+            o.flagS = o.flagU = o.flagI = QStringLiteral("T");
         } else if (sui.isEmpty()) {
-            o.FFlagS = o.FFlagU = o.FFlagI = QString();
+            o.flagS = o.flagU = o.flagI = QString();
         }
         if (BooksRentals(o)) CheckRentalWindow(o);
         DrawRentNos(context, &o);
@@ -249,17 +249,17 @@ TWriteOutcome TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
         // Featured items and rentals have no error block: when one of them fails the server reports
         // it, yet the offering itself was committed. Saying the save failed would invite a second
         // insert of the same subject, so the outcome says what was kept.
-        if (!IsStored(q, o.FRsubjSerno)) return {TWriteOutcome::Kind::Failed, error};
+        if (!IsStored(q, o.rsubjSerno)) return {TWriteOutcome::Kind::Failed, error};
         outcome = {TWriteOutcome::Kind::PartlyWritten, error};
     }
 
     // Stored: the record takes its serials, term and marks only now.
-    FRsubjSerno = int(o.FRsubjSerno);
-    FSubjectGroup = int(o.FRsubjSerno);
-    FTerm = o.FTerm;
-    FFlagS = o.FFlagS;
-    FFlagU = o.FFlagU;
-    FFlagI = o.FFlagI;
+    FRsubjSerno = int(o.rsubjSerno);
+    FSubjectGroup = int(o.rsubjSerno);
+    FTerm = o.term;
+    FFlagS = o.flagS;
+    FFlagU = o.flagU;
+    FFlagI = o.flagI;
     if (HasGridRow()) {
         FSeparator = QStringLiteral("<BR>");
         SetCell(5, JoinValues(*FTeachers, FSeparator));
@@ -270,7 +270,7 @@ TWriteOutcome TRULE_SUBJECT::InsertOffering(TOfferingWriteContext& context) {
     return outcome;
 }
 
-TWriteOutcome TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
+TWriteOutcome TRULE_SUBJECT::UpdateOffering(OfferingWriteContext& context) {
     if (!FQuery) return TWriteOutcome::Refusal(QStringLiteral("no dataset"));
     TQueryDataSet& q = *FQuery;
 
@@ -278,12 +278,12 @@ TWriteOutcome TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
     const bool roomsTouched =
         FClassRoom1->FModified || FClassRoom2->FModified || FClassRoom3->FModified || FTeachers->FModified;
     const bool fieldsTouched = FRuleDesg && FRuleDesg->FSpheres->FModified;
-    TOfferingWrite o;
+    OfferingWrite o;
     try {
         o = OfferingWriteOf(*this, context);
-        if (context.TermIdText() != QLatin1String("2")) o.FTerm = QString::number(FRsubjSerno);
+        if (context.TermIdText() != QLatin1String("2")) o.term = QString::number(FRsubjSerno);
         if (!ReadRentalWindow(q, context, &o)) return NoRentalWindow();
-        if (o.FSpecialSchedule == 0 && roomsTouched && BooksRentals(o)) {
+        if (o.specialSchedule == 0 && roomsTouched && BooksRentals(o)) {
             CheckRentalWindow(o);
             DrawRentNos(context, &o);
         }
@@ -301,7 +301,7 @@ TWriteOutcome TRULE_SUBJECT::UpdateOffering(TOfferingWriteContext& context) {
         outcome = {TWriteOutcome::Kind::PartlyWritten, error};
     }
 
-    FTerm = o.FTerm;
+    FTerm = o.term;
     for (TCLASSROOMList* list : {FClassRoom1, FClassRoom2, FClassRoom3})
         list->FModified = false;
     FTeachers->FModified = false;

@@ -10,7 +10,7 @@ namespace dudodu {
 class TRULE_SUBJECT;
 
 // The main window implements it; tests script it. Texts are those of the controls named.
-class TOfferingWriteContext : public TBookingContext {
+class OfferingWriteContext : public TBookingContext {
   public:
     virtual bool TermSelected() const = 0;            // cbTERM has a selection
     virtual QString TermIdText() const = 0;           // cbTerm_id
@@ -23,12 +23,12 @@ class TOfferingWriteContext : public TBookingContext {
 // The record's values, lists and the window's choices as the batches write them. Rent numbers and
 // the rental window are left for the caller; a slot or teacher number that is not an integer is
 // refused with TAppError, since it would go into the batch unquoted.
-TOfferingWrite OfferingWriteOf(const TRULE_SUBJECT& record, TOfferingWriteContext& context);
+OfferingWrite OfferingWriteOf(const TRULE_SUBJECT& record, OfferingWriteContext& context);
 
 // How many rent numbers the batch needs: one per run of every named room, when it books rentals.
-int RentRunCount(const TOfferingWrite& offering);
+int RentRunCount(const OfferingWrite& offering);
 
 // Reads the rental window's two dates; TAppError naming the text when one cannot be read.
-void CheckRentalWindow(const TOfferingWrite& offering);
+void CheckRentalWindow(const OfferingWrite& offering);
 
 } // namespace dudodu

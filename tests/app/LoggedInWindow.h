@@ -41,12 +41,14 @@ class LoggedInWindow {
         recorder = recording.get();
         dm = std::make_unique<TDM>(std::move(recording));
         main = std::make_unique<TfrmKURSPLAN>(*dm);
-        login = std::make_unique<TfrmLOGIN>(*dm, *main);
+        login = std::make_unique<TfrmLOGIN>(*dm);
         login->show();
-        login->edUSERNAME->setText(account);
-        login->edPASSWORD->setText(QStringLiteral("demo1234"));
+        Find<QLineEdit>(*login, "edUSERNAME")->setText(account);
+        Find<QLineEdit>(*login, "edPASSWORD")->setText(QStringLiteral("demo1234"));
         login->bbLOGINClick();
-        if (login->result() != TfrmLOGIN::mrYes) problem = QStringLiteral("login refused");
+        const LoginResult result = login->takeResult();
+        main->applyLogin(result); // as the connect button does with what the login hands back
+        if (!result.accepted) problem = QStringLiteral("login refused");
     }
 
     // Makes code the selected department (added when the login did not list it).

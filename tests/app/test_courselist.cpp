@@ -268,7 +268,7 @@ TEST_F(CourseListTest, ChangesOfYearAndDepartmentDoNotReload) {
     test::Find<QPushButton>(main, "btSaveEdit")->setEnabled(true);
     test::Find<QLineEdit>(main, "edSEME")->setText(QStringLiteral("1"));
     EXPECT_EQ(test::Find<QPushButton>(main, "btSaveEdit")->isEnabled(), !main.IsEditLocked());
-    main.LoginStateRef().FEditSetting = QStringLiteral("讀寫");
+    main.setEditSetting(QStringLiteral("讀寫"));
     test::Find<QLineEdit>(main, "edSYEAR")->setText(QStringLiteral("114"));
     EXPECT_TRUE(test::Find<QPushButton>(main, "btSaveEdit")->isEnabled());
     EXPECT_TRUE(test::Find<QPushButton>(main, "bbMtTeacher")->isEnabled());

@@ -25,6 +25,16 @@
 #include <gtest/gtest.h>
 
 namespace dudodu {
+
+namespace test {
+// The schedule kind an offering was opened with, which otherwise takes opening a stored offering of
+// that kind.
+class CourseEditorProbe {
+  public:
+    static void SetClassScheduleIndex(TCourseEditor& editor, int kind) { editor.FClassScheduleIndex = kind; }
+};
+} // namespace test
+
 namespace {
 
 // The schedule kind's radio button number id (0..4, in the order of the kinds).
@@ -432,11 +442,13 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->clear();
-        main.LoginStateRef().FIsCurriculumOffice = c.office;
-        main.Editor().FClassScheduleIndex = c.before;
+        main.applyLogin({.curriculumOffice = c.office});
+        test::CourseEditorProbe::SetClassScheduleIndex(main.Editor(), c.before);
         // Time lists left over from an earlier choice.
-        *static_cast<QStringList*>(main.Editor().FTimeList1.get()) = QStringList{QStringLiteral("7=7")};
-        *static_cast<QStringList*>(main.Editor().FTimeList2.get()) = QStringList{QStringLiteral("7=8")};
+        RoomChoice leftOver = main.Editor().roomChoice();
+        *static_cast<QStringList*>(&leftOver.lists[0]) = QStringList{QStringLiteral("7=7")};
+        *static_cast<QStringList*>(&leftOver.lists[1]) = QStringList{QStringLiteral("7=8")};
+        main.Editor().applyRoomChoice(leftOver);
         test::Find<QPushButton>(main, "bbCLASSROOM1")->setEnabled(!c.roomButton);
         if (c.choice >= 0) {
             ScheduleKind(main, c.choice)->click();
@@ -453,14 +465,14 @@ TEST_F(DepYearTest, ScheduleKindSetsTheWorkingRoomLists) {
         EXPECT_EQ(main.Editor().ClassScheduleItemIndex(), c.shown);
         EXPECT_EQ(test::Find<QPushButton>(main, "bbCLASSROOM1")->isEnabled(), c.roomButton);
         if (c.choice < 0) {
-            EXPECT_TRUE(main.Editor().FTimeList1->isEmpty());
-            EXPECT_TRUE(main.Editor().FTimeList2->isEmpty());
-            EXPECT_TRUE(main.Editor().FTimeList3->isEmpty());
+            EXPECT_TRUE(main.Editor().timeList(1).isEmpty());
+            EXPECT_TRUE(main.Editor().timeList(2).isEmpty());
+            EXPECT_TRUE(main.Editor().timeList(3).isEmpty());
             continue;
         }
-        EXPECT_EQ(lines(*main.Editor().FTimeList1), c.list1);
-        EXPECT_EQ(lines(*main.Editor().FTimeList2), c.list2);
-        EXPECT_EQ(lines(*main.Editor().FTimeList3), c.list3);
+        EXPECT_EQ(lines(main.Editor().timeList(1)), c.list1);
+        EXPECT_EQ(lines(main.Editor().timeList(2)), c.list2);
+        EXPECT_EQ(lines(main.Editor().timeList(3)), c.list3);
     }
     // The offering's own lists are never changed by a choice.
     EXPECT_EQ(lines(*subject.FClassRoom1), own1);

@@ -158,14 +158,14 @@ QString OtherCertificate(const QTemporaryDir& dir) {
 // The main window and the login window over one connection; the login is driven by its handlers.
 struct Windows {
     explicit Windows(std::unique_ptr<TConnection> connection)
-        : dm(std::move(connection)), main(dm), login(dm, main) {
-        main.ShowLogin = [this] {
+        : dm(std::move(connection)), main(dm), login(dm) {
+        main.showLogin = [this] {
             login.setResult(0);
             login.show();
-            login.edUSERNAME->setText(account);
-            login.edPASSWORD->setText(password);
+            test::Find<QLineEdit>(login, "edUSERNAME")->setText(account);
+            test::Find<QLineEdit>(login, "edPASSWORD")->setText(password);
             login.bbLOGINClick();
-            return login.result() == TfrmLOGIN::mrYes;
+            return login.takeResult();
         };
     }
     QPushButton* button(const char* name) { return test::Find<QPushButton>(main, name); }
@@ -203,7 +203,8 @@ TEST_P(LoginFailureTest, NamesTheCause) {
 
     w.main.btCONNECTClick();
 
-    EXPECT_EQ(w.login.result(), TfrmLOGIN::mrNo);
+    EXPECT_EQ(w.login.result(), QDialog::Rejected);
+    EXPECT_FALSE(w.login.isVisible());
     EXPECT_FALSE(w.dm.DBCON().isActive());
     EXPECT_EQ(w.connectCaption(), QStringLiteral("連線上網"));
     ASSERT_FALSE(dialogs->shown().isEmpty());

@@ -66,27 +66,34 @@ class LoginRig {
         }
         dm = std::make_unique<TDM>(std::make_unique<TEmbeddedConnection>(dir.path()));
         main = std::make_unique<TfrmKURSPLAN>(*dm);
-        login = std::make_unique<TfrmLOGIN>(*dm, *main);
-        login->FUpdateBaseUrl = QStringLiteral("http://127.0.0.1:9/upd/");
+        login = std::make_unique<TfrmLOGIN>(*dm);
+        login->setUpdateBaseUrl(QStringLiteral("http://127.0.0.1:9/upd/"));
         // The update window is driven by its handlers: the user presses "結束程式".
-        login->ShowUpdateWindow = [this](Tf_update_prog& window) {
+        login->showUpdateWindow = [this](Tf_update_prog& window) {
             int ends = 0;
-            window.EndProgram = [&ends] { ++ends; };
+            window.exitProgram = [&ends] { ++ends; };
             window.BitBtn2Click();
-            updates.append(
-                {window.lbCURRENT->text(), window.lbNEW->text(), window.FBaseUrl, login->isVisible(), ends});
+            updates.append({test::Find<QLabel>(window, "lbCURRENT")->text(),
+                            test::Find<QLabel>(window, "lbNEW")->text(), window.baseUrl(), login->isVisible(),
+                            ends});
         };
     }
 
-    // Types the account and password and presses "登錄"; the modal result.
-    int logIn(const QString& account, const QString& password = kPassword) {
+    // Types the account and password and presses "登錄"; what the login hands back.
+    LoginResult enter(const QString& account, const QString& password = kPassword) {
         login->setResult(0);
         login->show(); // each showing empties the boxes
-        login->edUSERNAME->setText(account);
-        login->edPASSWORD->setText(password);
+        box("edUSERNAME")->setText(account);
+        box("edPASSWORD")->setText(password);
         login->bbLOGINClick();
+        return login->takeResult();
+    }
+    // The same, taken over by the main window as its connect button does; the modal result.
+    int logIn(const QString& account, const QString& password = kPassword) {
+        main->applyLogin(enter(account, password));
         return login->result();
     }
+    QLineEdit* box(const char* name) const { return test::Find<QLineEdit>(*login, name); }
 
     bool connected() const { return dm->DBCON().isActive(); }
 
@@ -136,12 +143,12 @@ TEST_F(LoginTest, EachKindOfUserGetsItsDepartmentsAndLoginState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account.toStdString());
         rig.main->btCONNECTTag = 1;
-        ASSERT_EQ(rig.logIn(c.account), TfrmLOGIN::mrYes);
+        ASSERT_EQ(rig.logIn(c.account), QDialog::Accepted);
         EXPECT_TRUE(rig.connected());
         EXPECT_TRUE(dialogs->shown().isEmpty());
-        EXPECT_EQ(rig.main->LoginStateRef().FLoginUserId, c.account);
-        EXPECT_EQ(rig.main->LoginStateRef().FIsCurriculumOffice, c.office);
-        EXPECT_EQ(rig.main->LoginStateRef().FEditableDeps, c.editableDeps);
+        EXPECT_EQ(rig.main->LoginState().FLoginUserId, c.account);
+        EXPECT_EQ(rig.main->LoginState().FIsCurriculumOffice, c.office);
+        EXPECT_EQ(rig.main->LoginState().FEditableDeps, c.editableDeps);
         EXPECT_EQ(ComboCodes(test::Find<QComboBox>(*rig.main, "cbLoginDepID")), c.list);
         EXPECT_EQ(rig.main->CurrentDepCode(), c.selected);
         EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edDEP_ID")->text(), c.selected);
@@ -173,7 +180,8 @@ TEST_F(LoginTest, RefusedAccountsLeaveTheConnectionClosed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account.toStdString());
         dialogs->clear();
-        EXPECT_EQ(rig.logIn(c.account, c.password), TfrmLOGIN::mrNo);
+        EXPECT_EQ(rig.logIn(c.account, c.password), QDialog::Rejected);
+        EXPECT_FALSE(rig.login->isVisible()); // closed, unlike an empty account below
         EXPECT_FALSE(rig.connected());
         if (c.message.isEmpty()) {
             EXPECT_TRUE(dialogs->shown().isEmpty());
@@ -198,7 +206,7 @@ TEST_F(LoginTest, TheFirstRoleRowDecides) {
     LoginRig rig(
         QStringLiteral("insert VELMCC_DB..user_role(ident, role_name, role_order) values(90003, '教師', 0)"));
     ASSERT_RIG(rig);
-    EXPECT_EQ(rig.logIn(QStringLiteral("cssuser")), TfrmLOGIN::mrNo);
+    EXPECT_EQ(rig.logIn(QStringLiteral("cssuser")), QDialog::Rejected);
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("無權限，請再試一次！"));
     EXPECT_FALSE(test::Find<QComboBox>(*rig.main, "cbLoginDepID")->isEnabled());
@@ -210,8 +218,8 @@ TEST_F(LoginTest, GrantedCodesAlreadyInTheListAreNotAddedAgain) {
         "insert VELMCC_DB..user_role_depyear(ident, year, dep_code) values(90003, 115, 'S__')\n"
         "delete VELMCC_DB..user_role_depyear where ident=90003 and dep_code='CM__'"));
     ASSERT_RIG(rig);
-    ASSERT_EQ(rig.logIn(QStringLiteral("cssuser")), TfrmLOGIN::mrYes);
-    EXPECT_EQ(rig.main->LoginStateRef().FEditableDeps, QStringLiteral("'CS__','GC__','TH__'"));
+    ASSERT_EQ(rig.logIn(QStringLiteral("cssuser")), QDialog::Accepted);
+    EXPECT_EQ(rig.main->LoginState().FEditableDeps, QStringLiteral("'CS__','GC__','TH__'"));
     EXPECT_EQ(ComboCodes(test::Find<QComboBox>(*rig.main, "cbLoginDepID")),
               QStringList({"CS__", "GC__", "TH__"}));
 }
@@ -229,10 +237,10 @@ TEST_F(LoginTest, AccountsWithQuotesCannotChangeTheStatements) {
             accounts::AccountStore::open(rig.engine->folder())->setPassword(account, kPassword, &error))
             << error.toStdString();
         dialogs->clear();
-        EXPECT_EQ(rig.logIn(account), TfrmLOGIN::mrNo);
+        EXPECT_EQ(rig.logIn(account), QDialog::Rejected);
         ASSERT_EQ(dialogs->shown().size(), 1);
         EXPECT_EQ(dialogs->last().message.text, QStringLiteral("無權限，請再試一次！"));
-        EXPECT_FALSE(rig.main->LoginStateRef().FIsCurriculumOffice);
+        EXPECT_FALSE(rig.main->LoginState().FIsCurriculumOffice);
     }
 }
 
@@ -242,7 +250,7 @@ TEST_F(LoginTest, AnOutdatedClientIsOfferedTheUpdateAndRefused) {
     ASSERT_RIG(rig);
     const QString caption = rig.login->windowTitle();
     EXPECT_EQ(caption, QStringLiteral("dudodu Login to:") + rig.dm->DBCON().serverAddress());
-    EXPECT_EQ(rig.logIn(QStringLiteral("office")), TfrmLOGIN::mrNo);
+    EXPECT_EQ(rig.logIn(QStringLiteral("office")), QDialog::Rejected);
     EXPECT_FALSE(rig.connected());
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("版本不符，請更新版本。"));
@@ -250,18 +258,18 @@ TEST_F(LoginTest, AnOutdatedClientIsOfferedTheUpdateAndRefused) {
     ASSERT_EQ(rig.updates.size(), 1);
     EXPECT_EQ(rig.updates[0].current, kVersion);
     EXPECT_EQ(rig.updates[0].next, QStringLiteral("4.198"));
-    EXPECT_EQ(rig.updates[0].baseUrl, rig.login->FUpdateBaseUrl);
+    EXPECT_EQ(rig.updates[0].baseUrl, rig.login->updateBaseUrl());
     EXPECT_FALSE(rig.updates[0].loginVisible); // hidden while the update window shows
     EXPECT_EQ(rig.updates[0].ends, 1);         // its close ends the program
     EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.") + kVersion);
-    EXPECT_FALSE(rig.main->LoginStateRef().FIsCurriculumOffice);
+    EXPECT_FALSE(rig.main->LoginState().FIsCurriculumOffice);
 }
 
 TEST_F(LoginTest, AnEmptyVersionItemIsADatabaseProblemNotAnUpdate) {
     LoginRig rig(QStringLiteral("delete VELM_DBASE..SUBJSELE_CONFIG where ITEM_NAME='課程表程式版本'"));
     ASSERT_RIG(rig);
     const QString caption = rig.login->windowTitle();
-    EXPECT_EQ(rig.logIn(QStringLiteral("office")), TfrmLOGIN::mrNo);
+    EXPECT_EQ(rig.logIn(QStringLiteral("office")), QDialog::Rejected);
     EXPECT_FALSE(rig.connected());
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("資料庫存取有問題 !"));
@@ -273,23 +281,23 @@ TEST_F(LoginTest, EveryVersionCheckAppendsToTheCaptionAndTheShowingResetsTheBoxe
     LoginRig rig;
     ASSERT_RIG(rig);
     const QString caption = rig.login->windowTitle();
-    ASSERT_EQ(rig.logIn(QStringLiteral("office")), TfrmLOGIN::mrYes);
+    ASSERT_EQ(rig.logIn(QStringLiteral("office")), QDialog::Accepted);
     rig.login->hide();
-    ASSERT_EQ(rig.logIn(QStringLiteral("CS__")), TfrmLOGIN::mrYes);
+    ASSERT_EQ(rig.logIn(QStringLiteral("CS__")), QDialog::Accepted);
     EXPECT_EQ(rig.login->windowTitle(), caption + QStringLiteral(" Ver.%1 Ver.%1").arg(kVersion));
-    EXPECT_EQ(rig.login->paVERSION->text(), kVersion);
+    EXPECT_EQ(test::Find<QLabel>(*rig.login, "paVERSION")->text(), kVersion);
 
     rig.login->hide();
     rig.login->show();
-    EXPECT_TRUE(rig.login->edUSERNAME->text().isEmpty());
-    EXPECT_TRUE(rig.login->edPASSWORD->text().isEmpty());
+    EXPECT_TRUE(rig.box("edUSERNAME")->text().isEmpty());
+    EXPECT_TRUE(rig.box("edPASSWORD")->text().isEmpty());
     // The entry box sits in the middle of the board.
-    const QRect entry = rig.login->paENTRY->geometry();
-    const QRect board = rig.login->paBOARD->rect();
+    const QRect entry = test::Find<QWidget>(*rig.login, "paENTRY")->geometry();
+    const QRect board = test::Find<QWidget>(*rig.login, "paBOARD")->rect();
     EXPECT_LE(std::abs(entry.center().x() - board.center().x()), 1);
     EXPECT_LE(std::abs(entry.center().y() - board.center().y()), 1);
     rig.login->bbCANCELClick();
-    EXPECT_EQ(rig.login->result(), TfrmLOGIN::mrNo);
+    EXPECT_EQ(rig.login->result(), QDialog::Rejected);
 }
 
 TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
@@ -297,9 +305,9 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
     ASSERT_RIG(rig);
     int shown = 0;
     bool answer = false;
-    rig.main->ShowLogin = [&] {
+    rig.main->showLogin = [&] {
         ++shown;
-        return answer;
+        return LoginResult{.accepted = answer};
     };
     rig.main->EnableWorkButtons(true);
     test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
@@ -309,19 +317,19 @@ TEST_F(LoginTest, TheConnectButtonLogsInAndReadsTheDesignSettings) {
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
     answer = true;
-    rig.main->ShowLogin = [&] {
+    rig.main->showLogin = [&] {
         ++shown;
-        return rig.logIn(QStringLiteral("office")) == TfrmLOGIN::mrYes;
+        return rig.enter(QStringLiteral("office"));
     };
     test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(test::Find<QPushButton>(*rig.main, "btCONNECT")->text(), QStringLiteral("載入資料"));
     EXPECT_TRUE(test::Find<QPushButton>(*rig.main, "btCONNECT")->isEnabled());
     EXPECT_TRUE(test::Find<QPushButton>(*rig.main, "btSaveEdit")->isEnabled());
-    EXPECT_EQ(rig.main->LoginStateRef().FDesignYear, QStringLiteral("115"));
-    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSYEAR")->text(), rig.main->LoginStateRef().FDesignYear);
-    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSEME")->text(), rig.main->LoginStateRef().FDesignSemester);
-    EXPECT_EQ(rig.main->LoginStateRef().FEditSetting, QStringLiteral("讀寫"));
+    EXPECT_EQ(rig.main->LoginState().FDesignYear, QStringLiteral("115"));
+    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSYEAR")->text(), rig.main->LoginState().FDesignYear);
+    EXPECT_EQ(test::Find<QLineEdit>(*rig.main, "edSEME")->text(), rig.main->LoginState().FDesignSemester);
+    EXPECT_EQ(rig.main->LoginState().FEditSetting, QStringLiteral("讀寫"));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("連線完成"));
     EXPECT_TRUE(dialogs->last().message.text.startsWith(
@@ -340,7 +348,7 @@ TEST_F(LoginTest, LogoutLeavesNothingOfTheLastUserForTheNext) {
     ASSERT_RIG(rig);
     TfrmKURSPLAN& main = *rig.main;
     QString account = QStringLiteral("office");
-    main.ShowLogin = [&] { return rig.logIn(account) == TfrmLOGIN::mrYes; };
+    main.showLogin = [&] { return rig.enter(account); };
     const auto shown = [&main](const char* name) {
         return test::Find<QWidget>(main, name)->isVisibleTo(&main);
     };
@@ -381,7 +389,7 @@ TEST_F(LoginTest, LogoutLeavesNothingOfTheLastUserForTheNext) {
     EXPECT_TRUE(test::Find<QLineEdit>(main, "edS_NAME")->isReadOnly());
     EXPECT_TRUE(test::Find<QLabel>(main, "p3d")->text().isEmpty());
     EXPECT_TRUE(test::Find<QLabel>(main, "lbLoadStatus")->text().isEmpty());
-    EXPECT_FALSE(main.LoginStateRef().FIsCurriculumOffice);
+    EXPECT_FALSE(main.LoginState().FIsCurriculumOffice);
 
     // A department account next: before its load and after it, none of the office's controls.
     account = QStringLiteral("CS__");

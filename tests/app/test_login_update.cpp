@@ -87,8 +87,8 @@ class UpdateTest : public ::testing::Test {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir.path());
         ASSERT_TRUE(server.listen());
         server.body = QByteArray(5000, 'x') + QByteArray("MZ-updater");
-        window.FProgramPath = QDir(programDir.path()).filePath(QStringLiteral("kursplan_proj.exe"));
-        window.EndProgram = [this] { ++ends; };
+        window.setProgramPath(QDir(programDir.path()).filePath(QStringLiteral("kursplan_proj.exe")));
+        window.exitProgram = [this] { ++ends; };
     }
     QString updaterPath() const { return QDir(programDir.path()).filePath(QStringLiteral("txupdater.exe")); }
     // A port on which nothing listens.
@@ -133,13 +133,14 @@ TEST_F(UpdateTest, DownloadsTheUpdaterRecordsItsSettingsFirstStartsItAndEnds) {
             earlier.write("earlier updater");
         }
         Tf_update_prog update;
-        update.FProgramPath = window.FProgramPath;
+        update.setProgramPath(window.programPath());
         int updateEnds = 0;
-        update.EndProgram = [&] { ++updateEnds; };
-        update.FBaseUrl = c.baseUrl.isEmpty() ? server.baseUrl()
-                          : c.baseUrl.startsWith(QLatin1Char('/'))
-                              ? server.baseUrl().replace(QStringLiteral("/upd/"), c.baseUrl)
-                              : c.baseUrl;
+        update.exitProgram = [&] { ++updateEnds; };
+        update.setUpdate(c.baseUrl.isEmpty() ? server.baseUrl()
+                         : c.baseUrl.startsWith(QLatin1Char('/'))
+                             ? server.baseUrl().replace(QStringLiteral("/upd/"), c.baseUrl)
+                             : c.baseUrl,
+                         QString(), QString());
         QStringList atRequest;
         server.onRequest = [&] { atRequest = RegistryValues(); };
         dialogs->clear();
@@ -147,15 +148,15 @@ TEST_F(UpdateTest, DownloadsTheUpdaterRecordsItsSettingsFirstStartsItAndEnds) {
 
         update.bbUPDATEClick();
 
-        const QStringList expected = {update.FBaseUrl, QDir::toNativeSeparators(update.FProgramPath),
+        const QStringList expected = {update.baseUrl(), QDir::toNativeSeparators(update.programPath()),
                                       QStringLiteral("kursplan_proj.exe")};
         EXPECT_EQ(RegistryValues(), expected);
         if (server.paths.size() > requests) {
             EXPECT_EQ(atRequest, expected); // written before the download
             EXPECT_EQ(server.accepts.last(), QStringLiteral("text/html, */*"));
         }
-        EXPECT_EQ(update.lbINFO->text(), c.label);
-        EXPECT_TRUE(update.bbUPDATE->isEnabled());
+        EXPECT_EQ(test::Find<QLabel>(update, "lbINFO")->text(), c.label);
+        EXPECT_TRUE(test::Find<QPushButton>(update, "bbUPDATE")->isEnabled());
         EXPECT_TRUE(dialogs->shown().isEmpty());
         if (c.started) {
             ASSERT_EQ(dialogs->startedPrograms().size(), 1);
@@ -179,11 +180,11 @@ TEST_F(UpdateTest, AnUnwritableProgramFolderIsReportedAndTheProgramEnds) {
     QFile blocker(notAFolder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    window.FProgramPath = QDir(notAFolder).filePath(QStringLiteral("kursplan_proj.exe"));
-    window.FBaseUrl = server.baseUrl();
+    window.setProgramPath(QDir(notAFolder).filePath(QStringLiteral("kursplan_proj.exe")));
+    window.setUpdate(server.baseUrl(), QString(), QString());
     window.bbUPDATEClick();
 
-    EXPECT_EQ(window.lbINFO->text(), QStringLiteral("Failed : 無法寫入！"));
+    EXPECT_EQ(test::Find<QLabel>(window, "lbINFO")->text(), QStringLiteral("Failed : 無法寫入！"));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->last().message.text.contains(
         QDir::toNativeSeparators(QDir(notAFolder).filePath(QStringLiteral("txupdater.exe")))));
@@ -199,7 +200,7 @@ TEST_F(UpdateTest, SettingsThatCannotBeWrittenEndTheProgramWithoutADownload) {
     QFile blocker(QDir(configDir.path()).filePath(QStringLiteral("VELM")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    window.FBaseUrl = server.baseUrl();
+    window.setUpdate(server.baseUrl(), QString(), QString());
     window.bbUPDATEClick();
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("無法建立registry key,更新失敗!"));
@@ -214,7 +215,7 @@ TEST_F(UpdateTest, ClosingTheWindowInAnyWayEndsTheProgramOnce) {
         std::function<void(Tf_update_prog&)> close;
     };
     const Case cases[] = {
-        {"結束程式", [](Tf_update_prog& w) { w.BitBtn2->click(); }},
+        {"結束程式", [](Tf_update_prog& w) { test::Find<QPushButton>(w, "BitBtn2")->click(); }},
         {"title bar", [](Tf_update_prog& w) { w.close(); }},
         {"Escape", [](Tf_update_prog& w) { w.reject(); }},
     };
@@ -222,7 +223,7 @@ TEST_F(UpdateTest, ClosingTheWindowInAnyWayEndsTheProgramOnce) {
         SCOPED_TRACE(c.name);
         Tf_update_prog update;
         int updateEnds = 0;
-        update.EndProgram = [&] { ++updateEnds; };
+        update.exitProgram = [&] { ++updateEnds; };
         update.show();
         c.close(update);
         EXPECT_FALSE(update.isVisible());
@@ -230,8 +231,8 @@ TEST_F(UpdateTest, ClosingTheWindowInAnyWayEndsTheProgramOnce) {
     }
     EXPECT_EQ(window.windowTitle(), QStringLiteral("檔案更新"));
     EXPECT_EQ(test::Find<QPushButton>(window, "BitBtn2")->text(), QStringLiteral("結束程式"));
-    EXPECT_EQ(window.bbUPDATE->text(), QStringLiteral("開始更新"));
-    EXPECT_TRUE(window.lbINFO->text().isEmpty());
+    EXPECT_EQ(test::Find<QPushButton>(window, "bbUPDATE")->text(), QStringLiteral("開始更新"));
+    EXPECT_TRUE(test::Find<QLabel>(window, "lbINFO")->text().isEmpty());
 }
 
 } // namespace

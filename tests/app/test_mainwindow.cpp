@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, CourseGridHas24ColumnsWithTheirTitles) {
 
 TEST_F(MainWindowTest, StartsWithTheDesignState) {
     TfrmKURSPLAN window(dm);
-    EXPECT_EQ(window.LoginStateRef().FEditSetting, QStringLiteral("讀"));
-    EXPECT_FALSE(window.LoginStateRef().FIsCurriculumOffice);
+    EXPECT_EQ(window.LoginState().FEditSetting, QStringLiteral("讀"));
+    EXPECT_FALSE(window.LoginState().FIsCurriculumOffice);
     EXPECT_EQ(test::Find<QPushButton>(window, "btCONNECT")->text(), QStringLiteral("連線上網"));
     for (QWidget* work : std::initializer_list<QWidget*>{
              test::Find<QPushButton>(window, "btSaveEdit"), test::Find<QPushButton>(window, "btClassPlan"),
@@ -83,9 +83,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignState) {
         EXPECT_TRUE(work->isEnabled()) << work->objectName().toStdString();
     EXPECT_FALSE(test::Find<QPushButton>(window, "btSaveAsXLS")->isEnabled()); // not one of the work buttons
     // The three working room lists exist from the start, empty and unbound.
-    for (const TCLASSROOMList* list : {window.Editor().FTimeList1.get(), window.Editor().FTimeList2.get(),
-                                       window.Editor().FTimeList3.get()}) {
-        ASSERT_NE(list, nullptr);
+    for (const TCLASSROOMList* list :
+         {&window.Editor().timeList(1), &window.Editor().timeList(2), &window.Editor().timeList(3)}) {
         EXPECT_EQ(list->SlotCount(), 0);
         EXPECT_EQ(list->GetClassRoomEditor(), nullptr);
     }
@@ -120,8 +119,8 @@ TEST_F(MainWindowTest, EditLockFollowsTheRoleAndTheExactSetting) {
         {false, "讀", true}, {false, "讀寫 ", true}, {false, "", true},
     };
     for (const Case& c : cases) {
-        window.LoginStateRef().FIsCurriculumOffice = c.office;
-        window.LoginStateRef().FEditSetting = c.setting;
+        window.applyLogin({.curriculumOffice = c.office});
+        window.setEditSetting(c.setting);
         EXPECT_EQ(window.IsEditLocked(), c.locked) << c.office << " " << c.setting.toStdString();
     }
 }

@@ -53,7 +53,7 @@ TEST_F(SentSqlTest, ConnectReadsTheDesignSemester) {
     test::LoggedInWindow rig(QStringLiteral("office"));
     ASSERT_RIG(rig);
     rig.recorder->clear();
-    rig.main->ShowLogin = [] { return true; };
+    rig.main->showLogin = [] { return LoginResult{.accepted = true}; };
     test::Find<QPushButton>(*rig.main, "btCONNECT")->click();
     ExpectSent(rig.recorder->batches(), QStringLiteral("connect"));
 }

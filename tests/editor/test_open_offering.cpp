@@ -98,7 +98,7 @@ void ExpectShowsRecord(const EditorRig& rig, const TRULE_SUBJECT& r) {
     EXPECT_EQ(Find<QRadioButton>(e, "rbNotEval")->isChecked(), r.FIsEval != 1);
     // The working lists the save writes are the record's, and so are the list boxes.
     const TCLASSROOMList* own[] = {r.FClassRoom1, r.FClassRoom2, r.FClassRoom3};
-    const TCLASSROOMList* working[] = {e.FTimeList1.get(), e.FTimeList2.get(), e.FTimeList3.get()};
+    const TCLASSROOMList* working[] = {&e.timeList(1), &e.timeList(2), &e.timeList(3)};
     const char* boxes[] = {"lbCLASSTIME1", "lbCLASSTIME2", "lbCLASSTIME3"};
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(QStringList(*working[n]), QStringList(*own[n])) << n;
@@ -157,7 +157,7 @@ TEST_F(OpenOfferingTest, EachKindOfOfferingShowsWhatItsRecordHolds) {
         ExpectShowsRecord(rig, r);
         EXPECT_TRUE(e.isVisibleTo(rig.main.get()));
         EXPECT_EQ(e.ClassScheduleItemIndex(), c.schedule);
-        EXPECT_EQ(e.FClassScheduleIndex, c.schedule);
+        EXPECT_EQ(e.classScheduleIndex(), c.schedule);
         EXPECT_EQ(Find<QComboBox>(e, "cbsui")->currentText(), c.sui);
         EXPECT_EQ(Find<QLabel>(e, "SUBJTYPE")->text(), c.subjType);
         EXPECT_EQ(Find<QComboBox>(e, "cbSTATUS")->currentText(), c.status);
@@ -297,7 +297,7 @@ TEST_F(OpenOfferingTest, NewBlankOfferingStartsEmpty) {
     for (const char* name : {"lbCOURSE_GC_FIELD", "lbTeacher", "lbPRE_SUBJECT", "lbCLASSTIME1",
                              "lbCLASSTIME2", "lbCLASSTIME3", "ListBox2", "ListBox3"})
         EXPECT_EQ(Find<QListWidget>(e, name)->count(), 0) << name;
-    for (const TCLASSROOMList* list : {e.FTimeList1.get(), e.FTimeList2.get(), e.FTimeList3.get()}) {
+    for (const TCLASSROOMList* list : {&e.timeList(1), &e.timeList(2), &e.timeList(3)}) {
         EXPECT_EQ(list->SlotCount(), 0);
         EXPECT_TRUE(list->FRoomName.isEmpty());
         EXPECT_EQ(list->FRoomIdNo, -1);

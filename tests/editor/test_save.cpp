@@ -88,12 +88,14 @@ class SaveTest : public ::testing::Test {
         Control<QComboBox>(rig, "cbSALARYID")->setCurrentIndex(0);
         Control<QComboBox>(rig, "cbEVALID")->setCurrentIndex(1); // 0 is "not chosen yet"
         e.SetTeacherLines({QStringLiteral("10101=王大明"), QStringLiteral("-1=待聘")});
-        e.FTimeList1->FRoomIdNo = 101;
-        e.FTimeList1->FRoomName = QStringLiteral("綜101");
-        e.FTimeList1->FLocation = 1;
-        e.FTimeList1->clear();
-        e.FTimeList1->append({QStringLiteral("6=14"), QStringLiteral("6=15"), QStringLiteral("6=16")});
-        e.FTimeList1->RefreshEditor();
+        RoomChoice rooms = e.roomChoice();
+        TCLASSROOMList& list = rooms.lists[0];
+        list.FRoomIdNo = 101;
+        list.FRoomName = QStringLiteral("綜101");
+        list.FLocation = 1;
+        list.clear();
+        list.append({QStringLiteral("6=14"), QStringLiteral("6=15"), QStringLiteral("6=16")});
+        e.applyRoomChoice(rooms);
     }
 
     // Saves, answering the questions asked in turn; what the save sent.
@@ -196,11 +198,10 @@ TEST_F(SaveTest, StoredOfferingIsUpdatedInPlace) {
 
     // The room picker was opened and a slot moved: the group's rentals are written anew.
     rig.editor().bbCLASSROOM1Click();
-    rig.editor().SetEditPanelVisible(true);
-    TCLASSROOMList& list = *rig.editor().FTimeList1;
-    list.clear();
-    list.append({QStringLiteral("6=14"), QStringLiteral("6=15"), QStringLiteral("6=16")});
-    list.RefreshEditor();
+    RoomChoice rooms = rig.editor().roomChoice();
+    rooms.lists[0].clear();
+    rooms.lists[0].append({QStringLiteral("6=14"), QStringLiteral("6=15"), QStringLiteral("6=16")});
+    rig.editor().applyRoomChoice(rooms);
     const QStringList moved = Save(rig);
     test::ExpectSent(moved, QStringLiteral("save_update_rooms"));
     EXPECT_NE(Column(rig, rentals), before);

@@ -29,7 +29,7 @@ TEST(EditorScreens, OfficeAndDepartmentAt1024x768) {
             ASSERT_TRUE(rig.open(QString::fromLatin1(code)));
             shoot(QString::fromLatin1(code));
         }
-        if (rig.main->LoginStateRef().FIsCurriculumOffice) {
+        if (rig.main->LoginState().FIsCurriculumOffice) {
             rig.editor().bbADDNEWClick();
             shoot(QStringLiteral("blank"));
         }

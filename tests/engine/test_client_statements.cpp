@@ -44,29 +44,29 @@ int SlotWeekday(const CorpusValues& v, const char* name) {
 }
 
 // An EDU_ offering of the semester as the editor fills it; serial and group from the corpus values.
-TOfferingWrite EducationOffering(qint64 serial, const QString& subjectId) {
-    TOfferingWrite o;
-    o.FRsubjSerno = o.FSubjectGroup = serial;
-    o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = QStringLiteral("EDU_115B1");
-    o.FSubjectId = subjectId;
-    o.FSubjectIdSec = subjectId.left(8) + QLatin1Char('0');
-    o.FDepartment = o.FBelong = o.FPreDepyrCode = QStringLiteral("EDU_");
-    o.FYear = kYear;
-    o.FSemester = kSemester;
-    o.FYearText = QString::number(kYear);
-    o.FSemesterText = QString::number(kSemester);
-    o.FSubjMode = QStringLiteral("3");
-    o.FLimit = 45;
-    o.FSName = QStringLiteral("教育的'未來'");
-    o.FEName = QStringLiteral("Education's Future");
-    o.FCredit = o.FHour = 2.5;
-    o.FLab = 1;
-    o.FWorkPlace = QStringLiteral("學二");
-    o.FNote = QStringLiteral("合開");
-    o.FCrUserId = o.FMdUserId = QStringLiteral("office");
-    o.FTerm = QString::number(serial);
-    o.FSubjKind = QStringLiteral("B");
-    o.FTeachers = {{10101, QStringLiteral("王大明")}, {-1, QStringLiteral("待聘")}};
+OfferingWrite EducationOffering(qint64 serial, const QString& subjectId) {
+    OfferingWrite o;
+    o.rsubjSerno = o.subjectGroup = serial;
+    o.depyrCode = o.belongDepyrCode = o.crsDepyrCode = QStringLiteral("EDU_115B1");
+    o.subjectId = subjectId;
+    o.subjectIdSec = subjectId.left(8) + QLatin1Char('0');
+    o.department = o.belong = o.preDepyrCode = QStringLiteral("EDU_");
+    o.year = kYear;
+    o.semester = kSemester;
+    o.yearText = QString::number(kYear);
+    o.semesterText = QString::number(kSemester);
+    o.subjMode = QStringLiteral("3");
+    o.limit = 45;
+    o.sName = QStringLiteral("教育的'未來'");
+    o.eName = QStringLiteral("Education's Future");
+    o.credit = o.hour = 2.5;
+    o.lab = 1;
+    o.workPlace = QStringLiteral("學二");
+    o.note = QStringLiteral("合開");
+    o.crUserId = o.mdUserId = QStringLiteral("office");
+    o.term = QString::number(serial);
+    o.subjKind = QStringLiteral("B");
+    o.teachers = {{10101, QStringLiteral("王大明")}, {-1, QStringLiteral("待聘")}};
     return o;
 }
 
@@ -316,25 +316,25 @@ QList<CorpusCase> Table(QStringList* problems) {
         // a room name writes nothing), featured items and the rentals of its three runs.
         {"write_offering.sql", "insert_offering", "columns: -",
          [](const CorpusValues& v) {
-             TOfferingWrite o = EducationOffering(v.number("FREE_1"), QStringLiteral("EDU_9001A"));
-             o.FPreSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
-             o.FFields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
-                          {QStringLiteral("7"), QStringLiteral("跨域整合")}};
-             o.FRooms = {{101, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
-                         {110, QStringLiteral("二教101"), 2, {{7, 2}}},
-                         {-1, QString(), 1, {{1, 1}}}};
-             o.FFeatured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
-             o.FFeaturedSub = {QStringLiteral("SDG4 優質教育")};
-             o.FRentStart = v.text("RENT_START");
-             o.FRentEnd = v.text("RENT_END");
-             o.FRentNos = {v.text("FREE_3"), v.text("FREE_4"), v.text("FREE_5")};
+             OfferingWrite o = EducationOffering(v.number("FREE_1"), QStringLiteral("EDU_9001A"));
+             o.preSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
+             o.fields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
+                         {QStringLiteral("7"), QStringLiteral("跨域整合")}};
+             o.rooms = {{101, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
+                        {110, QStringLiteral("二教101"), 2, {{7, 2}}},
+                        {-1, QString(), 1, {{1, 1}}}};
+             o.featured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
+             o.featuredSub = {QStringLiteral("SDG4 優質教育")};
+             o.rentStart = v.text("RENT_START");
+             o.rentEnd = v.text("RENT_END");
+             o.rentNos = {v.text("FREE_3"), v.text("FREE_4"), v.text("FREE_5")};
              return InsertOfferingBatch(o);
          }},
         // Switched to a winter class: rooms and rentals go, one special row.
         {"write_offering.sql", "update_offering_special_schedule", "columns: -",
          [](const CorpusValues& v) {
-             TOfferingWrite o = EducationOffering(v.number("EDU_SPECIAL"), QStringLiteral("EDU_2003A"));
-             o.FSpecialSchedule = 2;
+             OfferingWrite o = EducationOffering(v.number("EDU_SPECIAL"), QStringLiteral("EDU_2003A"));
+             o.specialSchedule = 2;
              return UpdateOfferingBatch(o, false, false);
          }},
         // The serial is taken by the insert above: the error block raises its text and nothing is kept.

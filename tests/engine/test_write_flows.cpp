@@ -14,8 +14,8 @@
 
 #include <memory>
 
-using dudodu::TOfferingWrite;
-using dudodu::TRentRun;
+using dudodu::OfferingWrite;
+using dudodu::RentRun;
 using dudodu::engine::BatchResult;
 using dudodu::engine::Engine;
 
@@ -117,40 +117,40 @@ class WriteFlow : public ::testing::Test {
 
     // A new offering of EDU_ in 115-2 with teachers, prerequisites, fields, two rooms with rentals
     // and featured items.
-    TOfferingWrite newOffering() {
-        TOfferingWrite o;
-        o.FRsubjSerno = o.FSubjectGroup = freeNumber().toLongLong();
-        o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = QStringLiteral("EDU_115B1");
-        o.FSubjectId = QStringLiteral("EDU_9101A");
-        o.FSubjectIdSec = QStringLiteral("EDU_91010");
-        o.FDepartment = o.FBelong = o.FPreDepyrCode = QStringLiteral("EDU_");
-        o.FYear = 115;
-        o.FSemester = 2;
-        o.FYearText = QStringLiteral("115");
-        o.FSemesterText = QStringLiteral("2");
-        o.FSubjMode = QStringLiteral("3");
-        o.FLimit = 45;
-        o.FSName = QStringLiteral("教育的'未來'");
-        o.FEName = QStringLiteral("Education's Future");
-        o.FCredit = 2.5;
-        o.FHour = 2.5;
-        o.FLab = 1;
-        o.FCrUserId = QStringLiteral("office");
-        o.FTerm = QString::number(o.FRsubjSerno);
-        o.FSubjKind = QStringLiteral("B");
-        o.FTeachers = {{10001, QStringLiteral("O'Brien")}, {-1, QStringLiteral("待聘")}};
-        o.FPreSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
-        o.FFields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
-                     {QStringLiteral("7"), QStringLiteral("跨域整合")}};
-        o.FRooms = {{roomA, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
-                    {roomB, QStringLiteral("二教101"), 2, {{7, 2}}},
-                    {-1, QString(), 1, {{1, 1}}}};
-        o.FFeatured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
-        o.FFeaturedSub = {subItem()};
-        o.FRentStart = window.at(0);
-        o.FRentEnd = window.at(1);
+    OfferingWrite newOffering() {
+        OfferingWrite o;
+        o.rsubjSerno = o.subjectGroup = freeNumber().toLongLong();
+        o.depyrCode = o.belongDepyrCode = o.crsDepyrCode = QStringLiteral("EDU_115B1");
+        o.subjectId = QStringLiteral("EDU_9101A");
+        o.subjectIdSec = QStringLiteral("EDU_91010");
+        o.department = o.belong = o.preDepyrCode = QStringLiteral("EDU_");
+        o.year = 115;
+        o.semester = 2;
+        o.yearText = QStringLiteral("115");
+        o.semesterText = QStringLiteral("2");
+        o.subjMode = QStringLiteral("3");
+        o.limit = 45;
+        o.sName = QStringLiteral("教育的'未來'");
+        o.eName = QStringLiteral("Education's Future");
+        o.credit = 2.5;
+        o.hour = 2.5;
+        o.lab = 1;
+        o.crUserId = QStringLiteral("office");
+        o.term = QString::number(o.rsubjSerno);
+        o.subjKind = QStringLiteral("B");
+        o.teachers = {{10001, QStringLiteral("O'Brien")}, {-1, QStringLiteral("待聘")}};
+        o.preSubjects = {QStringLiteral("*教育概論"), QStringLiteral("#教育心理學")};
+        o.fields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")},
+                    {QStringLiteral("7"), QStringLiteral("跨域整合")}};
+        o.rooms = {{roomA, QStringLiteral("綜101"), 1, {{3, 7}, {3, 8}, {3, 9}, {5, 2}}},
+                   {roomB, QStringLiteral("二教101"), 2, {{7, 2}}},
+                   {-1, QString(), 1, {{1, 1}}}};
+        o.featured = {QStringLiteral("永續發展課程"), QStringLiteral("跨領域課程")};
+        o.featuredSub = {subItem()};
+        o.rentStart = window.at(0);
+        o.rentEnd = window.at(1);
         for (int i = 0; i < 3; ++i)
-            o.FRentNos << freeNumber();
+            o.rentNos << freeNumber();
         return o;
     }
 
@@ -161,13 +161,13 @@ class WriteFlow : public ::testing::Test {
     }
 
     // The day rows a run should book: every day of the window on the run's weekday.
-    Rows expectedDays(const TRentRun& run, qint64 room, const QString& rentNo) {
+    Rows expectedDays(const RentRun& run, qint64 room, const QString& rentNo) {
         Rows out;
         const QDate end = QDate::fromString(window.at(1).left(10), QStringLiteral("yyyy-MM-dd"));
         for (QDate d = QDate::fromString(window.at(0).left(10), QStringLiteral("yyyy-MM-dd")); d <= end;
              d = d.addDays(1)) {
-            if (d.dayOfWeek() != run.FWeekday) continue;
-            for (int t = run.FFirst + 5; t <= run.FLast + 5; ++t)
+            if (d.dayOfWeek() != run.weekday) continue;
+            for (int t = run.first + 5; t <= run.last + 5; ++t)
                 out << QStringList{QString::number(room), day(d), QString::number(t), rentNo};
         }
         return out;
@@ -212,10 +212,10 @@ class WriteFlow : public ::testing::Test {
 };
 
 TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
-    const TOfferingWrite o = newOffering();
+    const OfferingWrite o = newOffering();
     const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    const QString s = QString::number(o.FRsubjSerno);
+    const QString s = QString::number(o.rsubjSerno);
 
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select SUBJECT_GROUP, SUBJECT_ID, S_NAME, E_NAME, CREDIT, HOUR, LAB, "
@@ -262,7 +262,7 @@ TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
                    QStringLiteral("select min(sysno) from VELM_DBASE.SEMECDIOSUBITEM where cdiosysno=9"))}}));
 
     // Runs: Wednesday 7-9 and Friday 2 in room A, Sunday 2 in room B.
-    const QList<TRentRun> runs{{3, 7, 9}, {5, 2, 2}, {7, 2, 2}};
+    const QList<RentRun> runs{{3, 7, 9}, {5, 2, 2}, {7, 2, 2}};
     const QList<qint64> rooms{roomA, roomA, roomB};
     const Rows masters =
         rows(db, QStringLiteral("select rent_no, room_id_no, rent_date_week, rent_start_date, "
@@ -272,97 +272,97 @@ TEST_F(WriteFlow, InsertStoresOfferingChildRowsAndRentals) {
                                 "SUBJECT_GROUP=%1 order by rent_no")
                      .arg(s));
     const Rows expectedMasters{
-        {o.FRentNos[0], "101", "4", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.rentNos[0], "101", "4", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "12", "15", "1", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"},
-        {o.FRentNos[1], "101", "6", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.rentNos[1], "101", "6", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "7", "8", "2", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"},
-        {o.FRentNos[2], "110", "1", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
+        {o.rentNos[2], "110", "1", day(QDate::fromString(window[0].left(10), "yyyy-MM-dd")),
          day(QDate::fromString(window[1].left(10), "yyyy-MM-dd")), "7", "8", "1", "1152", "1152課表",
          "課表轉檔", "課務組", "核准", "1", "1"}};
     EXPECT_EQ(text(masters), text(expectedMasters));
     for (int i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(i);
-        const Rows expected = expectedDays(runs[i], rooms[i], o.FRentNos[i]);
+        const Rows expected = expectedDays(runs[i], rooms[i], o.rentNos[i]);
         EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(text(storedDays(o.FRentNos[i])), text(expected)) << "days booked, dates in canonical form";
+        EXPECT_EQ(text(storedDays(o.rentNos[i])), text(expected)) << "days booked, dates in canonical form";
     }
 }
 
 TEST_F(WriteFlow, InsertOfSpecialScheduleWritesOneRoomRowAndNoRentals) {
-    TOfferingWrite o = newOffering();
-    o.FSpecialSchedule = 3; // arranged with the teacher
+    OfferingWrite o = newOffering();
+    o.specialSchedule = 3; // arranged with the teacher
     const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(text(rows(db, QStringLiteral("select room_id_no, classroom, weekday, classno, location from "
                                            "VELM_DBASE.SEMECLASSROOM where SUBJECT_GROUP=%1")
-                                .arg(o.FSubjectGroup))),
+                                .arg(o.subjectGroup))),
               text({{"-1", "其他", "-3", "-1", "3"}}));
     EXPECT_EQ(count(db, QStringLiteral("select count(*) from GADEP.RMR_Rent_master where SUBJECT_GROUP=%1")
-                            .arg(o.FSubjectGroup)),
+                            .arg(o.subjectGroup)),
               0);
 }
 
 // Loads what the update needs of a stored offering.
-TOfferingWrite storedOffering(sqlite3* db, qint64 serial) {
+OfferingWrite storedOffering(sqlite3* db, qint64 serial) {
     const QStringList r =
         rows(db, QStringLiteral("select SUBJECT_GROUP, DEPYR_CODE, SUBJECT_ID, DEPARTMENT, MUST, "
                                 "S_NAME, E_NAME, YEAR, SEMESTER from VELM_DBASE.SEMESUBJECT where "
                                 "RSUBJ_SERNO=%1")
                      .arg(serial))
             .value(0);
-    TOfferingWrite o;
+    OfferingWrite o;
     if (r.size() < 9) return o;
-    o.FRsubjSerno = serial;
-    o.FSubjectGroup = r[0].toLongLong();
-    o.FDepyrCode = o.FBelongDepyrCode = o.FCrsDepyrCode = r[1];
-    o.FSubjectId = r[2];
-    o.FDepartment = o.FBelong = r[3];
-    o.FMust = r[4];
-    o.FSName = r[5];
-    o.FEName = r[6];
-    o.FYear = r[7].toInt();
-    o.FSemester = r[8].toInt();
-    o.FYearText = r[7];
-    o.FSemesterText = r[8];
-    o.FTerm = QString::number(serial);
-    o.FMdUserId = QStringLiteral("office");
+    o.rsubjSerno = serial;
+    o.subjectGroup = r[0].toLongLong();
+    o.depyrCode = o.belongDepyrCode = o.crsDepyrCode = r[1];
+    o.subjectId = r[2];
+    o.department = o.belong = r[3];
+    o.must = r[4];
+    o.sName = r[5];
+    o.eName = r[6];
+    o.year = r[7].toInt();
+    o.semester = r[8].toInt();
+    o.yearText = r[7];
+    o.semesterText = r[8];
+    o.term = QString::number(serial);
+    o.mdUserId = QStringLiteral("office");
     return o;
 }
 
 TEST_F(WriteFlow, UpdateWithMarkedListsRewritesRoomsRentalsTeachersAndFields) {
     const QList<qint64> candidates = singleOfferingsWithRentals();
     ASSERT_FALSE(candidates.isEmpty());
-    TOfferingWrite o = storedOffering(db, candidates.first());
+    OfferingWrite o = storedOffering(db, candidates.first());
     const QStringList oldRents = [&] {
         QStringList out;
         for (const QStringList& row :
              rows(db, QStringLiteral("select rent_no from GADEP.RMR_Rent_master where "
                                      "SUBJECT_GROUP=%1")
-                          .arg(o.FSubjectGroup)))
+                          .arg(o.subjectGroup)))
             out << row.first();
         return out;
     }();
     ASSERT_FALSE(oldRents.isEmpty());
-    o.FSName = QStringLiteral("新名稱");
-    o.FTeachers = {{10002, QStringLiteral("D'Arcy")}};
-    o.FFields = {{QStringLiteral("3"), QStringLiteral("自然與工程")},
-                 {QStringLiteral("5"), QStringLiteral("資訊與數理")}};
-    o.FRooms = {{roomA, QStringLiteral("綜101"), 1, {{2, 1}, {2, 2}}}};
-    o.FFeatured = {QStringLiteral("國際化課程")};
-    o.FFlagS = o.FFlagU = QStringLiteral("T");
-    o.FFlagI = QStringLiteral("F");
-    o.FRentStart = window.at(0);
-    o.FRentEnd = window.at(1);
-    o.FRentNos = {freeNumber()};
+    o.sName = QStringLiteral("新名稱");
+    o.teachers = {{10002, QStringLiteral("D'Arcy")}};
+    o.fields = {{QStringLiteral("3"), QStringLiteral("自然與工程")},
+                {QStringLiteral("5"), QStringLiteral("資訊與數理")}};
+    o.rooms = {{roomA, QStringLiteral("綜101"), 1, {{2, 1}, {2, 2}}}};
+    o.featured = {QStringLiteral("國際化課程")};
+    o.flagS = o.flagU = QStringLiteral("T");
+    o.flagI = QStringLiteral("F");
+    o.rentStart = window.at(0);
+    o.rentEnd = window.at(1);
+    o.rentNos = {freeNumber()};
 
     const BatchResult r = run(dudodu::UpdateOfferingBatch(o, true, true));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    const QString g = QString::number(o.FSubjectGroup);
+    const QString g = QString::number(o.subjectGroup);
     EXPECT_EQ(text(rows(db, QStringLiteral("select S_NAME, md_userid, md_date is not null, S, U, I from "
                                            "VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
-                                .arg(o.FRsubjSerno))),
+                                .arg(o.rsubjSerno))),
               text({{"新名稱", "office", "1", "T", "T", "F"}}));
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select seq, TCHER_NO, TCHER_NAME from VELM_DBASE.SEMETEACHER where "
@@ -380,35 +380,35 @@ TEST_F(WriteFlow, UpdateWithMarkedListsRewritesRoomsRentalsTeachersAndFields) {
                           .arg(g))),
         text({{"101", "2", "1"}, {"101", "2", "2"}}));
     EXPECT_EQ(text(rows(db, QStringLiteral("select CDIO_NAME from VELM_DBASE.SEMECDIO where RSUBJ_SERNO=%1")
-                                .arg(o.FRsubjSerno))),
+                                .arg(o.rsubjSerno))),
               text({{"國際化課程"}}));
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select rent_no, rent_date_week, rent_start_time, rent_end_time from "
                                      "GADEP.RMR_Rent_master where SUBJECT_GROUP=%1")
                           .arg(g))),
-        text({{o.FRentNos.first(), "3", "6", "8"}}));
+        text({{o.rentNos.first(), "3", "6", "8"}}));
     for (const QString& old : oldRents)
         EXPECT_TRUE(storedDays(old).isEmpty()) << "day rows of the old rental " << old.toStdString();
-    EXPECT_EQ(text(storedDays(o.FRentNos.first())), text(expectedDays({2, 1, 2}, roomA, o.FRentNos.first())));
+    EXPECT_EQ(text(storedDays(o.rentNos.first())), text(expectedDays({2, 1, 2}, roomA, o.rentNos.first())));
 }
 
 TEST_F(WriteFlow, UpdateWithoutMarksKeepsRoomsRentalsAndFields) {
     const QList<qint64> candidates = singleOfferingsWithRentals();
     ASSERT_FALSE(candidates.isEmpty());
-    TOfferingWrite o = storedOffering(db, candidates.first());
-    o.FSName = QStringLiteral("只改名稱");
-    o.FTeachers = {{10003, QStringLiteral("林老師")}};
-    QList<qint64> before = footprint(o.FRsubjSerno, o.FSubjectGroup);
+    OfferingWrite o = storedOffering(db, candidates.first());
+    o.sName = QStringLiteral("只改名稱");
+    o.teachers = {{10003, QStringLiteral("林老師")}};
+    QList<qint64> before = footprint(o.rsubjSerno, o.subjectGroup);
 
     const BatchResult r = run(dudodu::UpdateOfferingBatch(o, false, false));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    QList<qint64> after = footprint(o.FRsubjSerno, o.FSubjectGroup);
+    QList<qint64> after = footprint(o.rsubjSerno, o.subjectGroup);
     // Teachers and featured items are always rewritten; rooms, fields and rentals stay.
     before[1] = 1;
     before[5] = before[6] = 0;
     EXPECT_EQ(after, before);
     EXPECT_EQ(one(db, QStringLiteral("select S_NAME from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
-                          .arg(o.FRsubjSerno)),
+                          .arg(o.rsubjSerno)),
               QStringLiteral("只改名稱"));
 }
 
@@ -628,22 +628,22 @@ TEST_F(WriteFlow, FiringErrorBlockLeavesNothingOfTheBatch) {
     ASSERT_FALSE(taken.isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TOfferingWrite o = newOffering();
+        OfferingWrite o = newOffering();
         if (c.takenSerial) {
-            o.FRsubjSerno = o.FSubjectGroup = taken.first();
+            o.rsubjSerno = o.subjectGroup = taken.first();
             // The key is written inside the raised text's literal: its quote must come back single.
-            o.FSubjectId = QStringLiteral("EDU_9'01A");
+            o.subjectId = QStringLiteral("EDU_9'01A");
         }
         if (c.orphanTeacher) {
             ASSERT_TRUE(exec(
                 db, QStringLiteral("insert into VELM_DBASE.SEMETEACHER(SUBJECT_GROUP,TCHER_NO,TCHER_NAME,"
                                    "seq) values(%1,10009,'舊資料',1)")
-                        .arg(o.FSubjectGroup)));
+                        .arg(o.subjectGroup)));
         }
-        const QList<qint64> before = footprint(o.FRsubjSerno, o.FSubjectGroup);
+        const QList<qint64> before = footprint(o.rsubjSerno, o.subjectGroup);
         const BatchResult r = run(dudodu::InsertOfferingBatch(o));
-        EXPECT_EQ(r.error.toStdString(), ("[" + o.FSubjectId + QString::fromUtf8(c.message)).toStdString());
-        EXPECT_EQ(footprint(o.FRsubjSerno, o.FSubjectGroup), before);
+        EXPECT_EQ(r.error.toStdString(), ("[" + o.subjectId + QString::fromUtf8(c.message)).toStdString());
+        EXPECT_EQ(footprint(o.rsubjSerno, o.subjectGroup), before);
         // The engine is usable afterwards: no transaction left open.
         const BatchResult next = run(QStringLiteral("begin transaction\ncommit transaction"));
         EXPECT_TRUE(next.ok()) << next.error.toStdString();
@@ -653,17 +653,17 @@ TEST_F(WriteFlow, FiringErrorBlockLeavesNothingOfTheBatch) {
 // Featured items, sub-items and rentals have no error block: a failure among them is reported but
 // the batch goes on and commits the rest.
 TEST_F(WriteFlow, FailingStatementWithoutErrorBlockKeepsTheRest) {
-    TOfferingWrite o = newOffering();
-    o.FFeatured = {QStringLiteral("跨領域課程"), QStringLiteral("跨領域課程"), QStringLiteral("國際化課程")};
+    OfferingWrite o = newOffering();
+    o.featured = {QStringLiteral("跨領域課程"), QStringLiteral("跨領域課程"), QStringLiteral("國際化課程")};
     const BatchResult r = run(dudodu::InsertOfferingBatch(o));
     EXPECT_FALSE(r.errors.isEmpty()) << "the duplicate featured item should be reported";
-    const QList<qint64> after = footprint(o.FRsubjSerno, o.FSubjectGroup);
+    const QList<qint64> after = footprint(o.rsubjSerno, o.subjectGroup);
     EXPECT_EQ(after.mid(0, 9), (QList<qint64>{1, 2, 2, 2, 5, 2, 1, 3, after.at(8)}));
     EXPECT_GT(after.at(8), 0) << "rentals after the failing statement are stored";
     EXPECT_EQ(
         text(rows(db, QStringLiteral("select CDIO_NAME from VELM_DBASE.SEMECDIO where RSUBJ_SERNO=%1 order "
                                      "by CDIO_NAME")
-                          .arg(o.FRsubjSerno))),
+                          .arg(o.rsubjSerno))),
         text({{"國際化課程"}, {"跨領域課程"}}));
 }
 

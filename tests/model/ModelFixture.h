@@ -92,7 +92,7 @@ class TTestBookingContext : public TBookingContext {
 };
 
 // The main window as the insert and the update read it.
-class TTestWriteContext : public TOfferingWriteContext {
+class TTestWriteContext : public OfferingWriteContext {
   public:
     explicit TTestWriteContext(TQueryDataSet& query) : m_query(query) {}
     QString YearText() const override { return year; }

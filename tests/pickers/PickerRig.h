@@ -34,7 +34,7 @@ class PickerRig {
         Find<QLineEdit>(main, "edSEME")->setText(QStringLiteral("2"));
         rooms = std::make_unique<TfrmCLASSROOM>(*window.dm);
         teachers = std::make_unique<TfrmTeacher>(*window.dm);
-        main.OnOpenPicker = [this](TPicker kind) {
+        main.onOpenPicker = [this](TPicker kind) {
             if (kind == TPicker::ClassRoom) {
                 rooms->SetEditor(&editor());
                 rooms->show();

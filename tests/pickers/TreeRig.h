@@ -20,7 +20,7 @@ class TreeRig : public PickerRig {
         belong = std::make_unique<TfrmBelong>(*window.dm);
         crs = std::make_unique<TfrmCrs>(*window.dm);
         features = std::make_unique<TFormfeatures>(*window.dm);
-        window.main->OnOpenPicker = [this](TPicker kind) {
+        window.main->onOpenPicker = [this](TPicker kind) {
             if (kind == TPicker::Belong) belong->Open(editor());
             if (kind == TPicker::SyllabusUnit) crs->Open(editor());
             if (kind == TPicker::Features) features->Open(editor());

@@ -1,6 +1,7 @@
-// The classroom picker over the editor's working lists: what each showing selects, how ticking
-// builds a list, typed rooms, campus changes, clearing, switching lists, closing, the keyboard, and
-// the tint of slots another offering holds. The SQL each case sends is pinned in sent_sql/.
+// The classroom picker, whose choice the editor's working lists take when it closes: what each
+// showing selects, how ticking builds a list, typed rooms, campus changes, clearing, switching lists,
+// closing, the keyboard, and the tint of slots another offering holds. The SQL each case sends is
+// pinned in sent_sql/.
 #include "PickerRig.h"
 #include "app/SentSql.h"
 #include "base/ScriptedDialogs.h"
@@ -31,6 +32,17 @@ class ClassRoomPickerTest : public ::testing::Test {
         list.FLocation = location;
         list.clear();
         list.append(items);
+    }
+    // The editor's working list n (1 to 3) holds this room, as an earlier choice left it.
+    static void SetRoom(const PickerRig& rig, int n, int id, const QString& name, int location,
+                        const QStringList& items) {
+        RoomChoice rooms = rig.editor().roomChoice();
+        SetRoom(rooms.lists[n - 1], id, name, location, items);
+        rig.editor().applyRoomChoice(rooms);
+    }
+    // The picker's list n as chosen so far.
+    static const TCLASSROOMList& Chosen(const PickerRig& rig, int n) {
+        return rig.rooms->choice().lists[n - 1];
     }
     static QTableWidget* Grid(const PickerRig& rig) {
         return Find<QTableWidget>(*rig.rooms, "advsgCLASSTIME");
@@ -86,7 +98,7 @@ TEST_F(ClassRoomPickerTest, NewOfferingOpensOnTheFirstCampusWithNothingChosen) {
 TEST_F(ClassRoomPickerTest, StoredRoomIsSelectedWithItsSlotsOnTheFirstOpening) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"3=7", "1=3", "-1=-1"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"3=7", "1=3", "-1=-1"});
     rig.editor().bbCLASSROOM1Click();
     EXPECT_EQ(Combo(rig, "cbLOCATION")->currentText(), QStringLiteral("甲地校區"));
     EXPECT_EQ(Combo(rig, "cbBUILDING")->currentText(), QStringLiteral("綜合教學館"));
@@ -98,24 +110,27 @@ TEST_F(ClassRoomPickerTest, StoredRoomIsSelectedWithItsSlotsOnTheFirstOpening) {
 TEST_F(ClassRoomPickerTest, TickingKeepsWeekdayOrderAndDropsSpecialItems) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"-3=-1"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"-3=-1"});
     rig.editor().bbCLASSROOM1Click();
     Tick(rig, 3, 7);
     Tick(rig, 3, 8);
     Tick(rig, 1, 3);
-    EXPECT_EQ(QStringList(*rig.editor().FTimeList1), QStringList({"1=3", "3=7", "3=8"}));
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomIdNo, kRoom101);
+    EXPECT_EQ(QStringList(Chosen(rig, 1)), QStringList({"1=3", "3=7", "3=8"}));
+    EXPECT_EQ(Chosen(rig, 1).FRoomIdNo, kRoom101);
+    // The editor takes the choice only when the picker closes.
+    EXPECT_EQ(QStringList(rig.editor().timeList(1)), QStringList({"-3=-1"}));
 
     // The keyboard: arrows move, space toggles, Enter returns with the result shown.
     QTableWidget* grid = Grid(rig);
     grid->setCurrentCell(0, 1); // Tuesday period 1
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Space);
-    EXPECT_EQ(QStringList(*rig.editor().FTimeList1), QStringList({"1=3", "2=2", "3=7", "3=8"}));
+    EXPECT_EQ(QStringList(Chosen(rig, 1)), QStringList({"1=3", "2=2", "3=7", "3=8"}));
     QTest::keyClick(grid, Qt::Key_Space);
-    EXPECT_EQ(QStringList(*rig.editor().FTimeList1), QStringList({"1=3", "3=7", "3=8"}));
+    EXPECT_EQ(QStringList(Chosen(rig, 1)), QStringList({"1=3", "3=7", "3=8"}));
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_FALSE(rig.rooms->isVisible());
+    EXPECT_EQ(QStringList(rig.editor().timeList(1)), QStringList({"1=3", "3=7", "3=8"}));
     EXPECT_EQ(rig.listLines("lbCLASSTIME1"),
               QStringList({"教室:綜101", "星期1第3節", "星期3第7節", "星期3第8節"}));
 }
@@ -123,7 +138,7 @@ TEST_F(ClassRoomPickerTest, TickingKeepsWeekdayOrderAndDropsSpecialItems) {
 TEST_F(ClassRoomPickerTest, EscapePutsTheListsBackAsTheyWere) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
     rig.editor().bbCLASSROOM1Click();
     Tick(rig, 5, 9);
     Find<QRadioButton>(*rig.rooms, "rbCM2")->click();
@@ -131,8 +146,8 @@ TEST_F(ClassRoomPickerTest, EscapePutsTheListsBackAsTheyWere) {
     QTest::keyClick(Grid(rig), Qt::Key_Escape);
     EXPECT_FALSE(rig.rooms->isVisible());
     EXPECT_TRUE(rig.editPanelVisible());
-    EXPECT_EQ(QStringList(*rig.editor().FTimeList1), QStringList({"1=3"}));
-    EXPECT_TRUE(rig.editor().FTimeList2->isEmpty());
+    EXPECT_EQ(QStringList(rig.editor().timeList(1)), QStringList({"1=3"}));
+    EXPECT_TRUE(rig.editor().timeList(2).isEmpty());
     EXPECT_EQ(rig.listLines("lbCLASSTIME1"), QStringList({"教室:綜101", "星期1第3節"}));
 }
 
@@ -153,9 +168,9 @@ TEST_F(ClassRoomPickerTest, BuildingOtherTakesATypedRoomName) {
     EXPECT_EQ(room->count(), 0);
     test::Type(room->lineEdit(), QStringLiteral("O'Neil 實驗室"));
     Tick(rig, 4, 2);
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomIdNo, -1);
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomName, QStringLiteral("O'Neil 實驗室"));
-    EXPECT_EQ(rig.editor().FTimeList1->FLocation, 3);
+    EXPECT_EQ(Chosen(rig, 1).FRoomIdNo, -1);
+    EXPECT_EQ(Chosen(rig, 1).FRoomName, QStringLiteral("O'Neil 實驗室"));
+    EXPECT_EQ(Chosen(rig, 1).FLocation, 3);
     test::ExpectSent(rig.sent(), QStringLiteral("classroom_other_typed"));
 
     // Shown again, the typed name comes back under building "其他".
@@ -170,7 +185,7 @@ TEST_F(ClassRoomPickerTest, BuildingOtherTakesATypedRoomName) {
 TEST_F(ClassRoomPickerTest, CampusChangeResetsTheRoomChoiceButNotTheList) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
     rig.editor().bbCLASSROOM1Click();
     QComboBox* campus = Combo(rig, "cbLOCATION");
     campus->setCurrentIndex(1);
@@ -179,9 +194,9 @@ TEST_F(ClassRoomPickerTest, CampusChangeResetsTheRoomChoiceButNotTheList) {
               QStringList(
                   {QStringLiteral("第二教學大樓"), QStringLiteral("運動中心"), QStringLiteral("電資大樓")}));
     EXPECT_EQ(Combo(rig, "cbCLASSROOM")->currentIndex(), -1);
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomIdNo, kRoom101);
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomName, QStringLiteral("綜101"));
-    EXPECT_EQ(rig.editor().FTimeList1->FLocation, 2);
+    EXPECT_EQ(Chosen(rig, 1).FRoomIdNo, kRoom101);
+    EXPECT_EQ(Chosen(rig, 1).FRoomName, QStringLiteral("綜101"));
+    EXPECT_EQ(Chosen(rig, 1).FLocation, 2);
 
     // Choosing a room of the new campus takes its id and name.
     QComboBox* building = Combo(rig, "cbBUILDING");
@@ -191,17 +206,17 @@ TEST_F(ClassRoomPickerTest, CampusChangeResetsTheRoomChoiceButNotTheList) {
     ASSERT_GT(room->count(), 0);
     room->setCurrentIndex(0);
     rig.rooms->cbCLASSROOMChange();
-    EXPECT_EQ(rig.editor().FTimeList1->FRoomName, room->itemText(0));
-    EXPECT_EQ(QString::number(rig.editor().FTimeList1->FRoomIdNo), ComboItemCode(room, 0));
+    EXPECT_EQ(Chosen(rig, 1).FRoomName, room->itemText(0));
+    EXPECT_EQ(QString::number(Chosen(rig, 1).FRoomIdNo), ComboItemCode(room, 0));
 }
 
 TEST_F(ClassRoomPickerTest, ClearEmptiesTheListButKeepsItsCampus) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3", "2=4"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3", "2=4"});
     rig.editor().bbCLASSROOM1Click();
     rig.rooms->bbCLEARClick();
-    const TCLASSROOMList& list = *rig.editor().FTimeList1;
+    const TCLASSROOMList& list = Chosen(rig, 1);
     EXPECT_EQ(list.FRoomIdNo, -1);
     EXPECT_TRUE(list.FRoomName.isEmpty());
     EXPECT_TRUE(list.isEmpty());
@@ -215,7 +230,7 @@ TEST_F(ClassRoomPickerTest, ClearEmptiesTheListButKeepsItsCampus) {
 TEST_F(ClassRoomPickerTest, SwitchingListsShowsEachListsOwnRoomAndSlots) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
     rig.editor().bbCLASSROOM1Click();
     // List 2 gets a room of the second campus and a slot.
     Find<QRadioButton>(*rig.rooms, "rbCM2")->click();
@@ -253,9 +268,9 @@ TEST_F(ClassRoomPickerTest, SwitchingListsShowsEachListsOwnRoomAndSlots) {
 TEST_F(ClassRoomPickerTest, AnUnusedListOffersTheBuildingsOfTheCampusShown) {
     PickerRig rig;
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
-    for (TCLASSROOMList* unused : {rig.editor().FTimeList2.get(), rig.editor().FTimeList3.get()})
-        SetRoom(*unused, 0, QString(), 0, {}); // as a stored offering's record leaves them
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    for (int unused : {2, 3})
+        SetRoom(rig, unused, 0, QString(), 0, {}); // as a stored offering's record leaves them
     rig.editor().bbCLASSROOM1Click();
     for (const char* list : {"rbCM2", "rbCM3"}) {
         SCOPED_TRACE(list);
@@ -298,7 +313,7 @@ TEST_F(ClassRoomPickerTest, SlotsOfOtherOfferingsAreTinted) {
             .arg(test::kEditedGroup);
     PickerRig rig(QStringLiteral("office"), fixture);
     ASSERT_PICKER_RIG(rig);
-    SetRoom(*rig.editor().FTimeList1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
+    SetRoom(rig, 1, kRoom101, QStringLiteral("綜101"), 1, {"1=3"});
     rig.editor().bbCLASSROOM1Click();
     const auto takenReads = [&rig] { return rig.sent().filter(QStringLiteral("SEMECLASSROOM")).size(); };
     EXPECT_EQ(takenReads(), 1);
@@ -316,7 +331,7 @@ TEST_F(ClassRoomPickerTest, SlotsOfOtherOfferingsAreTinted) {
     EXPECT_TRUE(tip.contains(QStringLiteral("謝淑淑"))) << tip.toStdString();
     EXPECT_TRUE(grid->item(3, 1)->toolTip().isEmpty());
     // The tint is a hint only: the ticked slot stays in the list.
-    EXPECT_EQ(QStringList(*rig.editor().FTimeList1), QStringList({"1=3"}));
+    EXPECT_EQ(QStringList(Chosen(rig, 1)), QStringList({"1=3"}));
 
     // Another room of the building: one more read, and the free room shows no tint.
     QComboBox* room = Combo(rig, "cbCLASSROOM");

@@ -60,8 +60,7 @@ class FeaturesPickerTest : public ::testing::Test {
     }
     // The editor's lists, then BitBtn3 pressed.
     static void Open(TreeRig& rig, const QStringList& items, const QStringList& subItems) {
-        rig.editor().SetFeatureLines(items);
-        rig.editor().SetFeatureSubItemLines(subItems);
+        rig.editor().applyFeatureChoice({items, subItems});
         rig.window.recorder->clear();
         rig.press("BitBtn3");
     }

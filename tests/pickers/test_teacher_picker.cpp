@@ -1,6 +1,6 @@
-// The teacher picker over the editor's lbTeacher: the preselected college and department, adding
-// found and placeholder teachers, ordering, removing, the school-wide search and what goes back to
-// the editor. The SQL each case sends is pinned in sent_sql/.
+// The teacher picker, whose choice the editor's lbTeacher takes when it closes: the preselected
+// college and department, adding found and placeholder teachers, ordering, removing, the school-wide search
+// and what goes back to the editor. The SQL each case sends is pinned in sent_sql/.
 #include "PickerRig.h"
 #include "app/SentSql.h"
 #include "base/ScriptedDialogs.h"
@@ -61,7 +61,9 @@ TEST_F(TeacherPickerTest, StoredTeacherAndTheSameFoundTeacherBecomeOneFormOnClos
     rig.teachers->bbSELECTClick();
     rig.teachers->bbSELECTClick();
     EXPECT_EQ(Lines(Box(rig, "lbSEL_TEACHER")), QStringList({kHu, kHuFound}));
-    EXPECT_EQ(rig.listLines("lbTeacher"), QStringList({kHu, kHuFound}));
+    EXPECT_EQ(rig.teachers->choice().lines, QStringList({kHu, kHuFound}));
+    // The editor takes the choice only when the picker closes.
+    EXPECT_EQ(rig.listLines("lbTeacher"), QStringList({kHu}));
 
     rig.teachers->bbCloseClick();
     EXPECT_FALSE(rig.teachers->isVisible());
@@ -104,7 +106,7 @@ TEST_F(TeacherPickerTest, PlaceholderTeachersByKindOfUser) {
         rig.teachers->bbSELECTClick();
         rig.teachers->bbSELECTClick();
         const QString line = QString::fromUtf8(c.expected);
-        EXPECT_EQ(rig.listLines("lbTeacher"), QStringList({line, line}));
+        EXPECT_EQ(rig.teachers->choice().lines, QStringList({line, line}));
         rig.teachers->bbCloseClick();
         EXPECT_EQ(rig.listLines("lbTeacher"), QStringList({line, line}));
     }
@@ -140,7 +142,7 @@ TEST_F(TeacherPickerTest, RemovingReloadsTheDepartmentsTeachers) {
     selected->setCurrentRow(0);
     rig.teachers->bbDELETEClick();
     EXPECT_EQ(Lines(selected), QStringList({kHu}));
-    EXPECT_EQ(rig.listLines("lbTeacher"), QStringList({kHu}));
+    EXPECT_EQ(rig.teachers->choice().lines, QStringList({kHu}));
     EXPECT_EQ(found->count(), teachers);
     EXPECT_EQ(found->currentRow(), -1);
     test::ExpectSent(rig.sent(), QStringLiteral("teacher_delete"));
@@ -201,7 +203,7 @@ TEST_F(TeacherPickerTest, ClosingWithoutTheCloseButtonKeepsTheTeachers) {
     rig.editor().bbMtTeacherClick();
     Choose(rig, kHuFound);
     rig.teachers->bbSELECTClick();
-    ASSERT_EQ(rig.listLines("lbTeacher"), QStringList({"1=甲", kHuFound}));
+    ASSERT_EQ(rig.teachers->choice().lines, QStringList({"1=甲", kHuFound}));
     QTest::keyClick(rig.teachers.get(), Qt::Key_Escape);
     EXPECT_FALSE(rig.teachers->isVisible());
     EXPECT_TRUE(rig.editPanelVisible());

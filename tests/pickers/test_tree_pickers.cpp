@@ -432,7 +432,7 @@ TEST_F(TreePickerTest, PickersLeftOpenCloseWhenAnotherOfferingIsOpened) {
     TreeRig rig(kFixture);
     ASSERT_PICKER_RIG(rig);
     SetYear(rig, "edcrsyear", QStringLiteral("115"));
-    rig.editor().SetFeatureLines({QStringLiteral("跨領域課程")});
+    rig.editor().applyFeatureChoice({{QStringLiteral("跨領域課程")}, {}});
     for (const char* button : {"bbBelong", "BitBtn2", "BitBtn3"})
         rig.press(button);
     const QWidget* pickers[] = {rig.belong.get(), rig.crs.get(), rig.features.get()};

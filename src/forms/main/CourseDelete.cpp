@@ -64,7 +64,7 @@ void TfrmKURSPLAN::SG2KeyDown(int key) {
         m_editor->SetCurrentSubject(nullptr);
         m_editor->setVisible(false);
     }
-    ShowGridStatus(stored ? QStringLiteral("開課資料已刪除") : QStringLiteral("開課資料已被他人刪除"));
+    showGridStatus(stored ? QStringLiteral("開課資料已刪除") : QStringLiteral("開課資料已被他人刪除"));
     if (stored) AskBox(QStringLiteral("OK"), QStringLiteral("資料刪除完成 !"), QStringLiteral("刪除完成"));
 }
 

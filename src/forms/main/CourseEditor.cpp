@@ -64,6 +64,32 @@ void TCourseEditor::SetTeacherLines(const QStringList& lines) {
     lbTeacher->addItems(lines);
 }
 
+void TCourseEditor::applyTeacherChoice(const TeacherChoice& choice) {
+    SetTeacherLines(choice.lines);
+    SetEditPanelVisible(true);
+}
+
+const TCLASSROOMList& TCourseEditor::timeList(int n) const {
+    Q_ASSERT(n >= 1 && n <= 3);
+    return n == 1 ? *FTimeList1 : n == 2 ? *FTimeList2 : *FTimeList3;
+}
+
+RoomChoice TCourseEditor::roomChoice() const {
+    RoomChoice choice;
+    for (int n = 0; n < 3; ++n)
+        choice.lists[n].AssignFrom(timeList(n + 1));
+    return choice;
+}
+
+void TCourseEditor::applyRoomChoice(const RoomChoice& choice) {
+    TCLASSROOMList* lists[] = {FTimeList1.get(), FTimeList2.get(), FTimeList3.get()};
+    for (int n = 0; n < 3; ++n) {
+        lists[n]->AssignFrom(choice.lists[n]);
+        lists[n]->RefreshEditor();
+    }
+    SetEditPanelVisible(true);
+}
+
 void TCourseEditor::SetFromClassTypeCombo(QComboBox* combo) {
     cbFROM_CLASSTYPE = combo;
     connect(combo, &QComboBox::activated, this, Guarded([this] { cbCLASSTYPEChange(); }));
@@ -163,7 +189,7 @@ void TCourseEditor::ResetForLogout() {
         list->ResetRoom();
         list->RefreshEditor();
     }
-    ListBox1.clear();
+    m_rentalConflicts.clear();
 }
 
 void TCourseEditor::ApplyOfficeControls(bool office) {

@@ -30,15 +30,48 @@ namespace dudodu {
 
 class TCourseGrid;
 class TDM;
-class TEditorWriteContext;
 class TListBoxLines;
 struct TNodeItem;
 class TRULE_SUBJECT;
 struct TWriteOutcome;
+namespace test {
+class CourseEditorProbe;
+}
 
-// The pickers the editor opens: beside its unit lists, and the room and teacher pickers, which edit
-// the working lists and the teacher list box in place.
+// The pickers the editor opens: beside its unit lists, and the room and teacher pickers, whose
+// choices the editor takes over when they close.
 enum class TPicker { Belong, SyllabusUnit, Features, ClassRoom, Teacher };
+
+// What the supporting-department tree picker hands back when a node is picked: the unit's
+// department-year code.
+struct BelongChoice {
+    QString depyrCode;
+};
+
+// What the syllabus-unit tree picker hands back when a node is picked: the unit's syllabus-unit
+// department-year code.
+struct SyllabusUnitChoice {
+    QString crsDepyrCode;
+};
+
+// What the featured-course picker hands back on "確定": the lines ListBox2 (featured items) and
+// ListBox3 (sub-items of "永續發展課程") are to hold.
+struct FeatureChoice {
+    QStringList items;
+    QStringList subItems;
+};
+
+// What the room picker hands back when it closes: the three working room lists as they are to be
+// (room, location and slots of each), not bound to any list box.
+struct RoomChoice {
+    std::array<TCLASSROOMList, 3> lists;
+};
+
+// What the teacher picker hands back when it closes: the lines lbTeacher is to hold, teacher number
+// "=" name, first teacher first.
+struct TeacherChoice {
+    QStringList lines;
+};
 
 // What the editor reads of the window around it.
 class TEditorContext {
@@ -87,11 +120,13 @@ class TCourseEditor : public QFrame {
     // A record about to be freed elsewhere: the editor lets go of it.
     void ForgetSubject(const TGridObject* object);
 
-    // The working room lists, shown in lbCLASSTIME1..3 once a department is loaded.
-    std::unique_ptr<TCLASSROOMList> FTimeList1 = std::make_unique<TCLASSROOMList>();
-    std::unique_ptr<TCLASSROOMList> FTimeList2 = std::make_unique<TCLASSROOMList>();
-    std::unique_ptr<TCLASSROOMList> FTimeList3 = std::make_unique<TCLASSROOMList>();
-    int FClassScheduleIndex = 0;
+    // The working room list n (1 to 3: FTimeList1..3), the rooms and slots the save writes; shown in
+    // lbCLASSTIME1..3 once a department is loaded.
+    const TCLASSROOMList& timeList(int n) const;
+    // The three working lists as a room choice, for the room picker to start from.
+    RoomChoice roomChoice() const;
+    // The schedule kind of the offering as it was opened (FClassScheduleIndex), 0 the normal timetable.
+    int classScheduleIndex() const { return FClassScheduleIndex; }
 
     // --- What the window's load does to the editor.
     // Fields emptied and buttons set back before a department is loaded.
@@ -190,20 +225,24 @@ class TCourseEditor : public QFrame {
     // The lines of lbTeacher, teacher number "=" name, first teacher first.
     QStringList TeacherLines() const;
     void SetTeacherLines(const QStringList& lines);
+    // The teacher picker closed: lbTeacher takes its choice and the editing panel shows again.
+    void applyTeacherChoice(const TeacherChoice& choice);
+    // The room picker closed: the working lists take its choice, lbCLASSTIME1..3 show it and the
+    // editing panel shows again.
+    void applyRoomChoice(const RoomChoice& choice);
     // The syllabus year as typed in edcrsyear (CourseEditorPickers.cpp from here on).
     QString SyllabusYearText() const;
-    // The tree pickers' choice, set without raising the combo's change events: every item of
-    // cbBELONG whose unit's department-year code is depyrCode is selected in turn (the last one
-    // stays) and edNOTE becomes "支援" plus the combo's text. False, with nothing changed, when no
-    // item matches.
-    bool PickBelongUnit(const QString& depyrCode);
+    // A tree picker's choice, set without raising the combo's change events: every item of cbBELONG
+    // whose unit's department-year code is the choice's is selected in turn (the last one stays) and
+    // edNOTE becomes "支援" plus the combo's text. False, with nothing changed, when no item matches.
+    bool applyBelongChoice(const BelongChoice& choice);
     // The same for cbCrsDepyr_code by the items' syllabus-unit code; edNOTE is not touched.
-    bool PickSyllabusUnit(const QString& crsDepyrCode);
+    bool applySyllabusUnitChoice(const SyllabusUnitChoice& choice);
     // The offering's featured-course items (ListBox2) and "永續發展課程" sub-items (ListBox3).
     QStringList FeatureLines() const;
-    void SetFeatureLines(const QStringList& lines);
     QStringList FeatureSubItemLines() const;
-    void SetFeatureSubItemLines(const QStringList& lines);
+    // The featured-course picker confirmed: ListBox2 and ListBox3 take its choice.
+    void applyFeatureChoice(const FeatureChoice& choice);
 
     // --- The save (CourseEditorSave.cpp).
     // Checks the entries, asks what needs a decision and writes the offering: a new one for a
@@ -212,9 +251,6 @@ class TCourseEditor : public QFrame {
     void btSaveEditClick();
     // The texts the line under the grid shows for a save.
     static const QString kSavedText, kNotSavedText;
-    // The rental-conflict list (never shown): filled by the rental check of a save, read by its
-    // booking.
-    QStringList ListBox1;
 
   signals:
     // Another offering (or none) is now the one being edited: a picker opened for the one before
@@ -225,7 +261,10 @@ class TCourseEditor : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TEditorWriteContext;
+    // Sets up what otherwise only opening a stored offering reaches (tests/app).
+    friend class test::CourseEditorProbe;
+    // What the room checks and the write batches read of the editor (CourseEditorSave.cpp).
+    class WriteInputs;
     // The entries as the save's checks read them.
     TSaveForm ReadSaveForm() const;
     // Copies the controls into record as the insert (insert) or the update writes it.
@@ -233,12 +272,12 @@ class TCourseEditor : public QFrame {
     // The save's checks, questions and write; true when the offering was written.
     bool SaveOpenOffering();
     // False when nothing was stored (no rental window): the row added for it is gone again.
-    bool SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    bool SaveAsNewOffering(WriteInputs& context, const TSaveNumbers& numbers);
     // Tells the user what an insert or update came to; true when the offering is stored. A refusal
     // or failure is raised as the save's errors are; no rental window is a message.
     bool ReportWrite(const TWriteOutcome& outcome, bool insert);
     // False when the user chose not to overwrite a change made meanwhile by someone else.
-    bool SaveStoredOffering(TEditorWriteContext& context, const TSaveNumbers& numbers);
+    bool SaveStoredOffering(WriteInputs& context, const TSaveNumbers& numbers);
     // Reads md_date and md_userid of the stored offering as one text; empty when the row is gone.
     QString ReadStoredStamp(qint64 serial);
     void createControls();
@@ -275,6 +314,14 @@ class TCourseEditor : public QFrame {
     // offering the editor owns. Never owned through this pointer.
     TRULE_SUBJECT* FCurrentSubject = nullptr;
     std::unique_ptr<TRULE_SUBJECT> m_newSubject;
+    // The working room lists; only the editor writes them (the room picker hands back a RoomChoice).
+    std::unique_ptr<TCLASSROOMList> FTimeList1 = std::make_unique<TCLASSROOMList>();
+    std::unique_ptr<TCLASSROOMList> FTimeList2 = std::make_unique<TCLASSROOMList>();
+    std::unique_ptr<TCLASSROOMList> FTimeList3 = std::make_unique<TCLASSROOMList>();
+    int FClassScheduleIndex = 0;
+    // The rental-conflict list ListBox1 (never shown, so no control): filled by the rental check of
+    // a save, read by its booking.
+    QStringList m_rentalConflicts;
     std::array<std::unique_ptr<TListBoxLines>, 3> m_timeViews;
     std::unique_ptr<TListBoxLines> m_teacherView;
     QComboBox* cbFROM_CLASSTYPE = nullptr; // the bottom bar's, not owned

@@ -1,4 +1,5 @@
-// What the department-year tree pickers and the featured-course picker read and write in the editor.
+// What the department-year tree pickers and the featured-course picker read of the editor, and how
+// the editor takes their choices.
 #include "common/NodeData.h"
 #include "common/Widgets.h"
 #include "forms/main/CourseEditor.h"
@@ -23,12 +24,12 @@ QString TCourseEditor::SyllabusYearText() const {
     return edcrsyear->text();
 }
 
-bool TCourseEditor::PickBelongUnit(const QString& depyrCode) {
+bool TCourseEditor::applyBelongChoice(const BelongChoice& choice) {
     const QSignalBlocker quiet(cbBELONG);
     bool found = false;
     for (int i = 0; i < cbBELONG->count(); ++i) {
         const TNodedata* unit = ComboNodeData(cbBELONG, i);
-        if (!unit || unit->depyr_code != depyrCode) continue;
+        if (!unit || unit->depyr_code != choice.depyrCode) continue;
         found = true;
         cbBELONG->setCurrentIndex(i);
         edNOTE->setText(QStringLiteral("支援") + cbBELONG->currentText());
@@ -36,12 +37,12 @@ bool TCourseEditor::PickBelongUnit(const QString& depyrCode) {
     return found;
 }
 
-bool TCourseEditor::PickSyllabusUnit(const QString& crsDepyrCode) {
+bool TCourseEditor::applySyllabusUnitChoice(const SyllabusUnitChoice& choice) {
     const QSignalBlocker quiet(cbCrsDepyr_code);
     bool found = false;
     for (int i = 0; i < cbCrsDepyr_code->count(); ++i) {
         const TNodedata* unit = ComboNodeData(cbCrsDepyr_code, i);
-        if (!unit || unit->crs_depyr_code != crsDepyrCode) continue;
+        if (!unit || unit->crs_depyr_code != choice.crsDepyrCode) continue;
         found = true;
         cbCrsDepyr_code->setCurrentIndex(i);
     }
@@ -52,16 +53,13 @@ QStringList TCourseEditor::FeatureLines() const {
     return ListBoxLines(ListBox2);
 }
 
-void TCourseEditor::SetFeatureLines(const QStringList& lines) {
-    SetLines(ListBox2, lines);
-}
-
 QStringList TCourseEditor::FeatureSubItemLines() const {
     return ListBoxLines(ListBox3);
 }
 
-void TCourseEditor::SetFeatureSubItemLines(const QStringList& lines) {
-    SetLines(ListBox3, lines);
+void TCourseEditor::applyFeatureChoice(const FeatureChoice& choice) {
+    SetLines(ListBox2, choice.items);
+    SetLines(ListBox3, choice.subItems);
 }
 
 } // namespace dudodu

@@ -49,16 +49,16 @@ int SelectedCode(const QComboBox* combo) {
 } // namespace
 
 // The window as the booking checks, the insert and the update read it.
-class TEditorWriteContext final : public TOfferingWriteContext {
+class TCourseEditor::WriteInputs final : public OfferingWriteContext {
   public:
-    explicit TEditorWriteContext(TCourseEditor& editor) : e(editor) {}
+    explicit WriteInputs(TCourseEditor& editor) : e(editor) {}
     QString YearText() const override { return e.m_context.YearText(); }
     QString SemesterText() const override { return e.m_context.SemesterText(); }
     QString LimitText() const override { return e.edLIMIT->text(); }
     QStringList TeacherLines() const override { return e.TeacherLines(); }
     bool IsCurriculumOffice() const override { return e.m_context.LoginState().FIsCurriculumOffice; }
     int CurrentSerial() const override { return e.FCurrentSubject ? e.FCurrentSubject->FRsubjSerno : 0; }
-    QStringList& RentalConflicts() override { return e.ListBox1; }
+    QStringList& RentalConflicts() override { return e.m_rentalConflicts; }
     TQueryDataSet& Query() override { return e.m_context.DM().query1(); }
     bool TermSelected() const override { return e.cbTERM->currentIndex() >= 0; }
     QString TermIdText() const override { return e.cbTerm_id->currentText(); }
@@ -142,9 +142,9 @@ bool TCourseEditor::SaveOpenOffering() {
         Refuse(*refusal);
         return false;
     }
-    ListBox1.clear();
+    m_rentalConflicts.clear();
 
-    TEditorWriteContext context(*this);
+    WriteInputs context(*this);
     const int group = FCurrentSubject->FSubjectGroup;
     const int year = m_context.YearText().trimmed().toInt();
     const int semester = m_context.SemesterText().trimmed().toInt();
@@ -305,7 +305,7 @@ void TCourseEditor::FillRecord(TRULE_SUBJECT& r, bool insert, const TSaveNumbers
     r.SetCrsDepyrCode(ComboItemCode(cbCrsDepyr_code, cbCrsDepyr_code->currentIndex()));
 }
 
-bool TCourseEditor::SaveAsNewOffering(TEditorWriteContext& context, const TSaveNumbers& numbers) {
+bool TCourseEditor::SaveAsNewOffering(WriteInputs& context, const TSaveNumbers& numbers) {
     TRULE_SUBJECT& source = *FCurrentSubject;
     const bool saveAs = cbSaveAs && cbSaveAs->isChecked();
     // Row 1 of a list without offerings is reused; otherwise the new offering goes below the last.
@@ -392,7 +392,7 @@ QString TCourseEditor::ReadStoredStamp(qint64 serial) {
     return stamp;
 }
 
-bool TCourseEditor::SaveStoredOffering(TEditorWriteContext& context, const TSaveNumbers& numbers) {
+bool TCourseEditor::SaveStoredOffering(WriteInputs& context, const TSaveNumbers& numbers) {
     TRULE_SUBJECT& record = *FCurrentSubject;
     // Someone else may have saved this offering since it was opened here: ask before overwriting.
     const QString stored = ReadStoredStamp(record.FRsubjSerno);

@@ -52,13 +52,19 @@ QString LostCause(TConnectionFailure failure) {
 
 void TfrmKURSPLAN::btCONNECTClick() {
     if (btCONNECT->text() == kConnectCaption)
-        ConnectPhase();
+        connectPhase();
     else
-        LoadPhase();
+        loadPhase();
 }
 
-void TfrmKURSPLAN::ConnectPhase() {
-    if (!ShowLogin || !ShowLogin()) {
+void TfrmKURSPLAN::connectPhase() {
+    if (!showLogin) {
+        EnableWorkButtons(false);
+        return;
+    }
+    const LoginResult login = showLogin();
+    applyLogin(login);
+    if (!login.accepted) {
         EnableWorkButtons(false);
         return;
     }
@@ -70,7 +76,7 @@ void TfrmKURSPLAN::ConnectPhase() {
         edSYEAR->setText(m_login.FDesignYear);
         m_editor->SetSyllabusYear(m_login.FDesignYear);
         edSEME->setText(m_login.FDesignSemester);
-        ReadEditSetting();
+        readEditSetting();
     } catch (...) {
         // The error reaches the default display; the button must not stay disabled.
         btCONNECT->setEnabled(true);
@@ -86,8 +92,33 @@ void TfrmKURSPLAN::ConnectPhase() {
            QStringLiteral("連線完成"));
 }
 
-void TfrmKURSPLAN::ReadEditSetting() {
-    m_login.FEditSetting = ConfigItem(m_dm, QStringLiteral("課程設計資料修改設定"));
+void TfrmKURSPLAN::readEditSetting() {
+    setEditSetting(ConfigItem(m_dm, QStringLiteral("課程設計資料修改設定")));
+}
+
+void TfrmKURSPLAN::setEditSetting(const QString& setting) {
+    m_login.FEditSetting = setting;
+}
+
+void TfrmKURSPLAN::applyLogin(const LoginResult& login) {
+    if (login.curriculumOffice) m_login.FIsCurriculumOffice = *login.curriculumOffice;
+    if (login.userId) m_login.FLoginUserId = *login.userId;
+    if (login.editableDeps) m_login.FEditableDeps = *login.editableDeps;
+    if (login.departments) FillCodedCombo(cbLoginDepID, *login.departments);
+    if (login.departmentsEnabled) cbLoginDepID->setEnabled(*login.departmentsEnabled);
+    if (login.chooseFirstDepartment) {
+        cbLoginDepID->setCurrentIndex(cbLoginDepID->count() > 0 ? 0 : -1);
+        edDEP_ID->setText(CurrentDepCode());
+    }
+    if (login.ownDepartment) {
+        edDEP_ID->setText(*login.ownDepartment);
+        for (int i = 0; i < cbLoginDepID->count(); ++i)
+            if (ComboItemCode(cbLoginDepID, i) == *login.ownDepartment) {
+                cbLoginDepID->setCurrentIndex(i);
+                break;
+            }
+    }
+    if (login.departmentChanged) cbLoginDepIDChange();
 }
 
 void TfrmKURSPLAN::cbLoginDepIDChange() {

@@ -90,7 +90,7 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(button6, &QPushButton::clicked, this, Guarded([this] { button6Click(); }));
     // Queued: the loss is noticed inside a statement, and the handler that ran it must finish first.
     connect(&m_dm, &TDM::connectionLost, this, Guarded([this] { ConnectionLost(); }), Qt::QueuedConnection);
-    ArrangeBars();
+    arrangeBars();
 }
 
 TfrmKURSPLAN::~TfrmKURSPLAN() {
@@ -163,7 +163,7 @@ bool TfrmKURSPLAN::IsGCGroupDep() const {
 }
 
 void TfrmKURSPLAN::OpenPicker(TPicker picker) {
-    if (OnOpenPicker) OnOpenPicker(picker);
+    if (onOpenPicker) onOpenPicker(picker);
 }
 
 void TfrmKURSPLAN::ReloadCourses(const QString& subjectId) {

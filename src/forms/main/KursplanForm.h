@@ -38,22 +38,22 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     explicit TfrmKURSPLAN(TDM& dm, QWidget* parent = nullptr);
     ~TfrmKURSPLAN() override;
 
-    // Shows the login window modally and tells whether the user may work. Set by start-up: the login
-    // window writes into this one, so it sits above it and this window only calls it.
-    std::function<bool()> ShowLogin;
+    // Shows the login window modally and hands back what it found out, which this window takes over.
+    // Set by start-up: the login window sits above this one, which only calls it.
+    std::function<LoginResult()> showLogin;
     // The pickers beside the editor's unit lists; start-up sets how they open (the window only names
     // which one).
-    std::function<void(TPicker)> OnOpenPicker;
+    std::function<void(TPicker)> onOpenPicker;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
     TCourseGrid& CourseGrid() const { return *SG2; }
 
-    // --- Login state: written by the login window and the connect phase.
-    TLoginState& LoginStateRef() { return m_login; }
-    // The department list and the department code box, which the login window fills.
-    QComboBox* LoginDepartmentList() const { return cbLoginDepID; }
-    QLineEdit* DepartmentCodeBox() const { return edDEP_ID; }
+    // --- Login state: taken over from the login window, completed by the connect phase.
+    // The login state, the department list cbLoginDepID and edDEP_ID as the login found them.
+    void applyLogin(const LoginResult& login);
+    // The edit setting as the configuration table gives it (the connect phase reads it).
+    void setEditSetting(const QString& setting);
 
     // btCONNECT's tag: 1 while the list of the selected department is loaded.
     int btCONNECTTag = 0;
@@ -113,14 +113,14 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void createTopBar();
     void createBottomBar();
     // Lays each bar out on one line when the window is wide enough, else on two (same order).
-    void ArrangeBars();
+    void arrangeBars();
     // The line under the grid: which department, year and semester it shows, how many offerings it
     // holds now, and what happened last (how long the load took, what an edit came to).
-    void ShowGridStatus(const QString& what);
-    int OfferingCount() const;
-    void ConnectPhase();
-    void LoadPhase();
-    void ReadEditSetting(); // FEditSetting from the configuration table
+    void showGridStatus(const QString& what);
+    int offeringCount() const;
+    void connectPhase();
+    void loadPhase();
+    void readEditSetting(); // FEditSetting from the configuration table
     // The window's part of setting the editor back before a department is loaded.
     void ResetForLoad();
     // Shows or hides and enables what only the curriculum office may use.
@@ -157,7 +157,7 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     QComboBox* cbFROM_CLASSTYPE;
     QCheckBox* cbSaveAs;
 
-    // The bars' two halves, side by side or one above the other (ArrangeBars).
+    // The bars' two halves, side by side or one above the other (arrangeBars).
     struct TBarRows {
         QBoxLayout* rows = nullptr;
         QList<QWidget*> first, second;

@@ -22,7 +22,7 @@ constexpr int kBarSpacing = 6;
 
 // A bar's layout: the two halves in rows, each half a line of widgets ending in a stretch.
 QBoxLayout* MakeBarRows(QFrame* bar, const QList<QWidget*>& first, const QList<QWidget*>& second) {
-    // The bar asks for no width of its own: ArrangeBars decides from the window's width, and a bar
+    // The bar asks for no width of its own: arrangeBars decides from the window's width, and a bar
     // wider than the window on one line must not keep the window from being made narrower.
     bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* rows = new QBoxLayout(QBoxLayout::LeftToRight, bar);
@@ -110,7 +110,7 @@ void TfrmKURSPLAN::createBottomBar() {
     m_bottomRows.rows = MakeBarRows(paBottom, m_bottomRows.first, m_bottomRows.second);
 }
 
-void TfrmKURSPLAN::ArrangeBars() {
+void TfrmKURSPLAN::arrangeBars() {
     const int available = width();
     for (TBarRows* bar : {&m_topRows, &m_bottomRows}) {
         if (!bar->rows) continue;
@@ -123,7 +123,7 @@ void TfrmKURSPLAN::ArrangeBars() {
 
 void TfrmKURSPLAN::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    ArrangeBars();
+    arrangeBars();
 }
 
 } // namespace dudodu

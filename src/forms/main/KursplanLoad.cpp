@@ -44,7 +44,7 @@ void TfrmKURSPLAN::ApplyOfficeControls(bool office) {
     m_editor->ApplyOfficeControls(office);
 }
 
-void TfrmKURSPLAN::LoadPhase() {
+void TfrmKURSPLAN::loadPhase() {
     if (TrimBlanks(edDEP_ID->text()).isEmpty()) {
         AskBox(QStringLiteral("STOP"), QStringLiteral("請先輸入系所密碼 !"), QStringLiteral("錯誤"));
         return;
@@ -96,7 +96,7 @@ void TfrmKURSPLAN::LoadPhase() {
     p3d->setText(caption);
     LoadCourseList();
     btCONNECTTag = 1;
-    ReadEditSetting();
+    readEditSetting();
     edSYEARChange(); // the editing buttons follow the edit lock just read
     for (QWidget* widget :
          std::initializer_list<QWidget*>{btPrintSchedule, btPrintTcher, btClassPlan, btSaveAsXLS})
@@ -143,11 +143,11 @@ bool TfrmKURSPLAN::LoadCourseList() {
     m_statusYear = year.trimmed();
     m_statusSemester = semester.trimmed();
     const QString seconds = QString::number(double(clock.elapsed()) / 1000.0, 'f', 2);
-    ShowGridStatus(QStringLiteral("載入 %1 秒").arg(seconds));
+    showGridStatus(QStringLiteral("載入 %1 秒").arg(seconds));
     return true;
 }
 
-int TfrmKURSPLAN::OfferingCount() const {
+int TfrmKURSPLAN::offeringCount() const {
     // Counted in the grid, not by another statement.
     int offerings = 0;
     for (int row = 1; row < SG2->RowCount(); ++row)
@@ -155,11 +155,11 @@ int TfrmKURSPLAN::OfferingCount() const {
     return offerings;
 }
 
-void TfrmKURSPLAN::ShowGridStatus(const QString& what) {
+void TfrmKURSPLAN::showGridStatus(const QString& what) {
     // The year and semester of the list shown, not what may have been typed since.
     const QString shown = QStringLiteral("%1　%2 學年度第 %3 學期：")
                               .arg(cbLoginDepID->currentText(), m_statusYear, m_statusSemester);
-    const int offerings = OfferingCount();
+    const int offerings = offeringCount();
     if (what.isEmpty())
         lbLoadStatus->setText(offerings == 0 ? shown + QStringLiteral("沒有開課資料")
                                              : shown + QStringLiteral("共 %1 筆開課資料").arg(offerings));
@@ -170,7 +170,7 @@ void TfrmKURSPLAN::ShowGridStatus(const QString& what) {
 }
 
 void TfrmKURSPLAN::ShowEditOutcome(const QString& what) {
-    ShowGridStatus(what);
+    showGridStatus(what);
 }
 
 } // namespace dudodu

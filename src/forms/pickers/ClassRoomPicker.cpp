@@ -193,12 +193,10 @@ void TfrmCLASSROOM::keyPressEvent(QKeyEvent* event) {
 void TfrmCLASSROOM::FormShow() {
     if (!m_editor) return;
     m_open = true;
-    TCLASSROOMList* lists[] = {m_editor->FTimeList1.get(), m_editor->FTimeList2.get(),
-                               m_editor->FTimeList3.get()};
-    for (int n = 0; n < 3; ++n)
-        m_snapshot[n].AssignFrom(*lists[n]);
+    m_shown = m_editor->roomChoice();
+    m_choice = m_shown;
     rbCM1->setChecked(true);
-    FClassRoomList = lists[0];
+    FClassRoomList = &m_choice.lists[0];
     ShowCurrentList();
     advsgCLASSTIME->setCurrentCell(0, 0);
     advsgCLASSTIME->setFocus();
@@ -208,20 +206,11 @@ void TfrmCLASSROOM::FormClose() {
     if (!m_open) return;
     m_open = false;
     FClassRoomList = nullptr;
-    if (!m_editor) return;
-    for (TCLASSROOMList* list :
-         {m_editor->FTimeList1.get(), m_editor->FTimeList2.get(), m_editor->FTimeList3.get()})
-        list->RefreshEditor();
-    m_editor->SetEditPanelVisible(true);
+    if (m_editor) m_editor->applyRoomChoice(m_choice);
 }
 
 void TfrmCLASSROOM::Cancel() {
-    if (m_open && m_editor) {
-        TCLASSROOMList* lists[] = {m_editor->FTimeList1.get(), m_editor->FTimeList2.get(),
-                                   m_editor->FTimeList3.get()};
-        for (int n = 0; n < 3; ++n)
-            lists[n]->AssignFrom(m_snapshot[n]);
-    }
+    if (m_open) m_choice = m_shown;
     reject();
 }
 
@@ -246,9 +235,7 @@ void TfrmCLASSROOM::ClearGrid() {
 
 void TfrmCLASSROOM::ShowCurrentList() {
     if (!m_editor) return;
-    FClassRoomList = rbCM1->isChecked()   ? m_editor->FTimeList1.get()
-                     : rbCM2->isChecked() ? m_editor->FTimeList2.get()
-                                          : m_editor->FTimeList3.get();
+    FClassRoomList = &m_choice.lists[rbCM1->isChecked() ? 0 : rbCM2->isChecked() ? 1 : 2];
     TCLASSROOMList& list = *FClassRoomList;
     ClearGrid();
     if (list.FRoomIdNo == -1) {

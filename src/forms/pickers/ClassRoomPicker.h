@@ -1,9 +1,11 @@
 // TfrmCLASSROOM, where the rooms of an offering and their weekly slots are chosen: campus, building
 // and room for each of the editor's three working lists, and a weekday x period grid of boxes. It
-// keeps no data of its own: every choice goes straight into the list shown. Each cell also tells
-// whether another offering of the semester already holds the chosen room at that slot.
+// edits copies of the lists, taken when it is shown, and hands them back as a RoomChoice that the
+// editor takes over when it closes. Each cell also tells whether another offering of the semester
+// already holds the chosen room at that slot.
 #pragma once
 
+#include "forms/main/CourseEditor.h"
 #include "model/ClassRoomList.h"
 
 #include <QDialog>
@@ -18,7 +20,6 @@ class QTableWidget;
 
 namespace dudodu {
 
-class TCourseEditor;
 class TDM;
 
 class TfrmCLASSROOM : public QDialog {
@@ -30,7 +31,7 @@ class TfrmCLASSROOM : public QDialog {
     explicit TfrmCLASSROOM(TDM& dm, QWidget* parent = nullptr);
     ~TfrmCLASSROOM() override;
 
-    // Shows the window modally over the editor's working lists; the editor's list boxes show the
+    // Shows the window modally over copies of the editor's working lists; the editor takes the
     // result once it closes.
     int Execute(TCourseEditor& editor);
     // The editor whose lists the next showing edits (Execute sets it; tests set it and call show()).
@@ -50,8 +51,8 @@ class TfrmCLASSROOM : public QDialog {
     // Escape: the three lists go back to what they held when the window was shown, and it closes.
     void Cancel();
 
-    // The list now edited; none outside a showing.
-    TCLASSROOMList* FClassRoomList = nullptr;
+    // The three lists as chosen so far; the editor's working lists take them when the window closes.
+    const RoomChoice& choice() const { return m_choice; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -73,10 +74,13 @@ class TfrmCLASSROOM : public QDialog {
 
     TDM& m_dm;
     TCourseEditor* m_editor = nullptr;
-    bool m_open = false;                      // between FormShow and FormClose
-    bool m_fillingGrid = false;               // the grid is set from the list, not by the user
-    std::array<TCLASSROOMList, 3> m_snapshot; // the lists as shown, for Cancel
-    QPointer<QLineEdit> m_roomEdit;           // the typed-room box whose edits are watched
+    bool m_open = false;            // between FormShow and FormClose
+    bool m_fillingGrid = false;     // the grid is set from the list, not by the user
+    RoomChoice m_choice;            // the lists being edited
+    RoomChoice m_shown;             // the lists as shown, for Cancel
+    QPointer<QLineEdit> m_roomEdit; // the typed-room box whose edits are watched
+    // The list now edited, one of m_choice's; none outside a showing.
+    TCLASSROOMList* FClassRoomList = nullptr;
 
     QRadioButton* rbCM1;
     QRadioButton* rbCM2;

@@ -220,10 +220,7 @@ void TFormfeatures::Button2Click() {
 }
 
 void TFormfeatures::Button3Click() {
-    if (m_editor) {
-        m_editor->SetFeatureLines(ListBoxLines(ListBox2));
-        m_editor->SetFeatureSubItemLines(ListBoxLines(ListBox4));
-    }
+    if (m_editor) m_editor->applyFeatureChoice({ListBoxLines(ListBox2), ListBoxLines(ListBox4)});
     accept();
 }
 

@@ -31,7 +31,7 @@ class TFormfeatures : public QDialog {
     void BitBtn2Click(); // ListBox2 -> ListBox1
     void Button1Click(); // ListBox3 -> ListBox4
     void Button2Click(); // ListBox4 -> ListBox3
-    void Button3Click(); // confirm: the editor's lists take ListBox2 and ListBox4; hidden
+    void Button3Click(); // confirm: a FeatureChoice of ListBox2 and ListBox4 to the editor; hidden
     void Button4Click(); // close: hidden, the editor's lists untouched
     void ListBox1Click() {}
 

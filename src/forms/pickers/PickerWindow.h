@@ -15,8 +15,8 @@ inline void CentreOn(QWidget* picker, const QWidget* over) {
     picker->move(frame.center() - QPoint(picker->width() / 2, picker->height() / 2));
 }
 
-// A picker writes into the offering it was opened for: once the editor opens another one (or none),
-// the picker closes without writing.
+// A picker chooses for the offering it was opened for: once the editor opens another one (or none),
+// the picker closes without handing anything back.
 inline void CloseWithOffering(QWidget* picker, const TCourseEditor& editor) {
     QObject::connect(&editor, &TCourseEditor::subjectChanged, picker, &QWidget::close, Qt::UniqueConnection);
 }

@@ -156,7 +156,7 @@ void TfrmTeacher::showEvent(QShowEvent* event) {
 }
 
 void TfrmTeacher::done(int result) {
-    if (result == QDialog::Rejected && m_open && m_editor) m_editor->SetTeacherLines(m_shownTeachers);
+    if (result == QDialog::Rejected && m_open && m_editor) m_choice.lines = m_shownTeachers;
     RunGuarded([this] { FormClose(); });
     QDialog::done(result);
 }
@@ -169,6 +169,7 @@ void TfrmTeacher::FormShow() {
     if (!m_editor || !FSubject) return;
     m_open = true;
     m_shownTeachers = m_editor->TeacherLines();
+    m_choice.lines = m_shownTeachers;
     lbSEL_TEACHER->clear();
     lbSEL_TEACHER->addItems(m_shownTeachers);
     if (cbCollege->count() == 0) LoadComboFromSQL(cbCollege, m_dm.query1(), CollegesSql());
@@ -191,7 +192,7 @@ void TfrmTeacher::FormShow() {
 void TfrmTeacher::FormClose() {
     if (!m_open) return;
     m_open = false;
-    if (m_editor) m_editor->SetEditPanelVisible(true);
+    if (m_editor) m_editor->applyTeacherChoice(m_choice);
 }
 
 void TfrmTeacher::rbSCHOOLTEACHERClick() {
@@ -271,13 +272,13 @@ void TfrmTeacher::bbSELECTClick() {
     } else {
         lbSEL_TEACHER->addItem(QStringLiteral("-1=") + edTEACHERNAME->text());
     }
-    m_editor->SetTeacherLines(SelectedLines());
+    m_choice.lines = SelectedLines();
 }
 
 void TfrmTeacher::bbDELETEClick() {
     if (!m_editor || lbSEL_TEACHER->count() == 0 || lbSEL_TEACHER->currentRow() < 0) return;
     delete lbSEL_TEACHER->takeItem(lbSEL_TEACHER->currentRow());
-    m_editor->SetTeacherLines(SelectedLines());
+    m_choice.lines = SelectedLines();
     try {
         cbDepartmentChange();
     } catch (const std::exception&) {
@@ -300,7 +301,7 @@ void TfrmTeacher::bbCloseClick() {
         const qsizetype mark = line.indexOf(kDepartmentMark);
         result << (mark >= 0 ? line.left(mark) : line);
     }
-    m_editor->SetTeacherLines(result);
+    m_choice.lines = result;
     accept();
 }
 

@@ -1,7 +1,9 @@
 // TfrmTeacher, where the ordered teacher list of the offering being edited is put together: teachers
 // found by college and department or by a school-wide name search, and teachers still to be hired.
-// The result goes back as the lines of the editor's lbTeacher, first teacher first.
+// The result goes back as a TeacherChoice, which the editor takes over when the window closes.
 #pragma once
+
+#include "forms/main/CourseEditor.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -15,7 +17,6 @@ class QRadioButton;
 
 namespace dudodu {
 
-class TCourseEditor;
 class TDM;
 class TRULE_SUBJECT;
 
@@ -45,12 +46,13 @@ class TfrmTeacher : public QDialog {
     void BitBtn2Click();
     void bbCloseClick();
 
-    TRULE_SUBJECT* FSubject = nullptr; // not owned
+    // The lines the editor's lbTeacher takes when the window closes, as chosen so far.
+    const TeacherChoice& choice() const { return m_choice; }
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Closed other than by bbClose (Escape, the close box): lbTeacher goes back to what it held
-    // when the window was shown, rather than keeping found-teacher lines with department names.
+    // Closed other than by bbClose (Escape, the close box): the choice goes back to what lbTeacher
+    // held when the window was shown, rather than found-teacher lines with department names.
     void done(int result) override;
 
   private:
@@ -60,6 +62,8 @@ class TfrmTeacher : public QDialog {
 
     TDM& m_dm;
     TCourseEditor* m_editor = nullptr;
+    TRULE_SUBJECT* FSubject = nullptr; // the editor's offering when set; not owned
+    TeacherChoice m_choice;
     bool m_open = false;
     QStringList m_shownTeachers; // lbTeacher when the window was shown
 

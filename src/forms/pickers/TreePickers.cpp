@@ -85,7 +85,7 @@ void TfrmBelong::btYEARClick() {
 void TfrmBelong::trDblClick() {
     const TNodedata* unit = SelectedUnit(trUnits);
     if (!unit) return;
-    if (m_editor) m_editor->PickBelongUnit(unit->depyr_code);
+    if (m_editor) m_editor->applyBelongChoice({unit->depyr_code});
     close();
 }
 
@@ -145,7 +145,7 @@ void TfrmCrs::loadcrsdata() {
 void TfrmCrs::trDblClick() {
     const TNodedata* unit = SelectedUnit(trUnits);
     if (!unit) return;
-    if (m_editor) m_editor->PickSyllabusUnit(unit->crs_depyr_code);
+    if (m_editor) m_editor->applySyllabusUnitChoice({unit->crs_depyr_code});
     close();
 }
 

@@ -31,8 +31,8 @@ class TfrmBelong : public QDialog {
     // The units of the year typed in the main window's edSYEAR (refused with a message when it is
     // not a number); an error of the statement leaves the tree as it was.
     void btYEARClick();
-    // The selected node's unit into cbBELONG and edNOTE, then the window closes; with no node
-    // selected nothing happens.
+    // The selected node's unit goes back to the editor as a BelongChoice (cbBELONG and edNOTE take
+    // it), then the window closes; with no node selected nothing happens.
     void trDblClick();
 
     static void clear_nodes(QTreeWidget* tree);
@@ -65,8 +65,8 @@ class TfrmCrs : public QDialog {
     // number); an error of the statement leaves the tree as it was.
     void bbyearClick();
     void loadcrsdata();
-    // The selected node's unit into cbCrsDepyr_code, then the window closes; with no node selected
-    // nothing happens.
+    // The selected node's unit goes back to the editor as a SyllabusUnitChoice (cbCrsDepyr_code
+    // takes it), then the window closes; with no node selected nothing happens.
     void trDblClick();
 
     static void clear_nodes(QTreeWidget* tree);
