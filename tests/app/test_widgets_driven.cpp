@@ -92,6 +92,7 @@ TEST_F(LoginWidgetsTest, TypedAccountAndPasswordLogInOrAreRefused) {
     rig.recorder->clear();
 
     LogIn(login, QStringLiteral("office"), QStringLiteral("wrong"), true);
+    rig.main->applyLogin(rig.login->takeResult()); // as start-up does once the login window closes
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("帳號或密碼有誤，請再試一次！！"));
     EXPECT_EQ(dialogs->last().message.caption, QStringLiteral("錯誤"));
@@ -104,6 +105,7 @@ TEST_F(LoginWidgetsTest, TypedAccountAndPasswordLogInOrAreRefused) {
     EXPECT_TRUE(Find<QLineEdit>(login, "edPASSWORD")->text().isEmpty());
     dialogs->clear();
     LogIn(login, QStringLiteral("office"), QStringLiteral("demo1234"));
+    rig.main->applyLogin(rig.login->takeResult());
     EXPECT_TRUE(dialogs->shown().isEmpty());
     EXPECT_FALSE(login.isVisible());
     const QComboBox* departments = Find<QComboBox>(*rig.main, "cbLoginDepID");
@@ -137,11 +139,11 @@ TEST_F(MainWindowWidgetsTest, ConnectLoadOpenAndDeleteThroughTheControls) {
     main.show();
     // As start-up wires it, with the user at the keyboard instead of the login's modal loop.
     int logins = 0;
-    main.ShowLogin = [&rig, &logins] {
+    main.showLogin = [&rig, &logins] {
         ++logins;
         rig.login->show();
         LogIn(*rig.login, QStringLiteral("office"), QStringLiteral("demo1234"));
-        return rig.login->result() == TfrmLOGIN::mrYes;
+        return rig.login->takeResult();
     };
     rig.recorder->clear();
     QPushButton* connectButton = Find<QPushButton>(main, "btCONNECT");
@@ -251,10 +253,10 @@ TEST_F(UpdateWidgetsTest, StartButtonFetchesAndStartsTheUpdaterAndEndButtonEnds)
     const QString updater = QDir(program.path()).filePath(QStringLiteral("txupdater.exe"));
 
     Tf_update_prog update;
-    update.FProgramPath = QDir(program.path()).filePath(QStringLiteral("kursplan_proj.exe"));
-    update.FBaseUrl = server.baseUrl();
+    update.setProgramPath(QDir(program.path()).filePath(QStringLiteral("kursplan_proj.exe")));
+    update.setUpdate(server.baseUrl(), QString(), QString());
     int ends = 0;
-    update.EndProgram = [&ends] { ++ends; };
+    update.exitProgram = [&ends] { ++ends; };
     update.show();
     Click(update, "bbUPDATE");
     EXPECT_TRUE(server.request().startsWith("GET /upd/txupdater.exe "));
@@ -269,7 +271,7 @@ TEST_F(UpdateWidgetsTest, StartButtonFetchesAndStartsTheUpdaterAndEndButtonEnds)
 
     Tf_update_prog other;
     int otherEnds = 0;
-    other.EndProgram = [&otherEnds] { ++otherEnds; };
+    other.exitProgram = [&otherEnds] { ++otherEnds; };
     other.show();
     Click(other, "BitBtn2");
     EXPECT_FALSE(other.isVisible());
