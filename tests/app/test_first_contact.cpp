@@ -1,6 +1,7 @@
 // A new user's first contact with the client: what the login says when the connection cannot be
 // opened (against a real dudodu-server child process), the window after the connection is lost or
 // ended with "結 束 連 線", the bars at 1024x768, the status line under the grid and Qt's own texts.
+#include "LatencyProxy.h"
 #include "LoggedInWindow.h"
 #include "app/Application.h"
 #include "base/ScriptedDialogs.h"
@@ -368,6 +369,41 @@ TEST(ConnectionLostTest, AStatementRunningWhenTheServerStopsAnsweringReportsAnUn
         << texts.join("\n").toStdString();
     EXPECT_TRUE(texts.last().startsWith(QStringLiteral("伺服器沒有在時限內回應")))
         << texts.last().toStdString();
+}
+
+// The link breaks while a load reads its rows: with the rows' statements sent ahead the load ends
+// with the same messages as when it reads them one at a time, and the window goes back as after
+// "結 束 連 線" either way.
+TEST(ConnectionLostTest, ALinkLostInTheMiddleOfALoadEndsItAsOneByOne) {
+    ChildServer server;
+    ASSERT_TRUE(server.problem.isEmpty()) << server.problem.toStdString();
+    QStringList said[2];
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "sent ahead" : "one by one");
+        TScopedScriptedDialogs dialogs;
+        bench::LatencyProxy proxy(server.port, 0);
+        Windows w(
+            std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), proxy.port(), server.certificate));
+        w.dm.DBCON().setReadAheadEnabled(ahead);
+        ASSERT_NO_FATAL_FAILURE(LogInAndLoad(w));
+        // The bytes of one load; the link is cut when the next load has had four fifths of them,
+        // while its rows are read.
+        const qint64 before = proxy.serverBytes();
+        w.main.btCONNECTClick();
+        const qint64 load = proxy.serverBytes() - before;
+        dialogs->clear();
+        proxy.dropAfterServerBytes(proxy.serverBytes() + load * 4 / 5);
+        w.button("btCONNECT")->click();
+        ASSERT_TRUE(WaitFor([&] { return w.connectCaption() == QStringLiteral("連線上網"); }));
+        ExpectDisconnected(w);
+        for (const auto& shown : dialogs->shown())
+            said[ahead]
+                << QString(shown.message.text).replace(QString::number(proxy.port()), QStringLiteral("PORT"));
+    }
+    ASSERT_FALSE(said[false].isEmpty());
+    EXPECT_TRUE(said[false].join(u'\n').contains(QStringLiteral("result is unknown")))
+        << said[false].join(u'\n').toStdString();
+    EXPECT_EQ(said[true], said[false]);
 }
 
 // A logged-in window showing CS__ in the design semester 115-2, ready for the load phase.
