@@ -72,7 +72,8 @@ void BM_CourseListTlsBurst(benchmark::State& state) {
         for (const QVariantList& row : list.results[0].rows)
             reads << harness().teacherQuery(row[1].toLongLong()) << harness().roomQuery(row[1].toLongLong());
         const QList<TBatchReply> replies = connection->executeBurst(reads);
-        if (replies.size() != reads.size() || !replies.last().ok()) return state.SkipWithError("burst failed");
+        if (replies.size() != reads.size() || !replies.last().ok())
+            return state.SkipWithError("burst failed");
     }
     state.counters["offerings"] = harness().offerings;
 }
