@@ -3,6 +3,7 @@
 #include "engine/Catalog.h"
 #include "engine/EngineInternal.h"
 #include "engine/Interpreter.h"
+#include "engine/RowBoundary.h"
 #include "engine/Schema.h"
 #include "engine/SqlFunctions.h"
 #include "engine/Translator.h"
@@ -63,6 +64,7 @@ struct Engine::Impl {
     Clock clock;
     QHash<QString, std::shared_ptr<Program>> cache;
     Authorizer authorizer;
+    RowBoundary boundary;
     ReplyLimits replyLimits;
     std::shared_ptr<WriteGate> writeGate;
     int writeWaitMs = kDefaultWriteWaitMs;
@@ -243,7 +245,12 @@ BatchResult Engine::execute(const QString& batch) {
         return result;
     }
     WriteTurn turn(d->writeGate.get(), d->writeWaitMs);
-    Interpreter(d->db, tokens, result, d->replyLimits, &turn).run(*program);
+    RowBoundary* boundary = nullptr;
+    if (d->boundary.active()) {
+        boundary = &d->boundary;
+        boundary->startBatch();
+    }
+    Interpreter(d->db, tokens, result, d->replyLimits, &turn, boundary).run(*program);
     return result;
 }
 
@@ -253,6 +260,19 @@ void Engine::setUserKind(UserKind kind) {
     sqlite3_set_authorizer(d->db, kind == UserKind::Administrator ? nullptr : &Authorizer::callback,
                            &d->authorizer);
     d->cache.clear(); // statements prepared under the previous kind were authorised for it
+}
+
+bool Engine::setRowBoundary(const QStringList& departments, const QString& account, QString* error) {
+    const UserKind kind = d->authorizer.kind;
+    if (kind != UserKind::SystemUser && kind != UserKind::Department) {
+        *error = QStringLiteral("Only a curriculum-system user or a department account has a row boundary.");
+        return false;
+    }
+    ++d->authorizer.bypass; // the boundary's own triggers are schema the sessions may not make
+    const bool ok = d->boundary.install(d->db, kind, departments, account, error);
+    --d->authorizer.bypass;
+    d->cache.clear();
+    return ok;
 }
 
 qint64 ReplyLimits::rowBytes(const QVariantList& row) {

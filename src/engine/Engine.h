@@ -33,6 +33,8 @@ struct BatchResult {
     QString error;
     QStringList errors;      // every error met while the batch ran, in order
     qint64 rowsAffected = 0; // rows changed by the batch's insert/update/delete statements
+    bool wrote = false;      // the batch ran a statement that writes (or began a transaction)
+    bool rolledBack = false; // a rollback undid some or all of what the batch wrote
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -78,6 +80,11 @@ class Engine {
     // Restricts what batches may write to what kind of user may write (Authorizer.h); statements
     // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.
     void setUserKind(UserKind kind);
+    // Binds the batches to the rows a curriculum-system user or a department account may change
+    // (RowBoundary.h): those of departments, and only while editing is open. A refused row ends its
+    // batch with every change of the batch rolled back. Set once, after setUserKind; the other kinds
+    // have no boundary.
+    bool setRowBoundary(const QStringList& departments, const QString& account, QString* error);
     void setReplyLimits(ReplyLimits limits);
     // How long a batch that writes waits for the batches writing before it (in this process, in
     // the order they asked, and in other programs); past it, the batch stops with an error saying

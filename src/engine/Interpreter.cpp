@@ -117,7 +117,12 @@ void Interpreter::statementError(const QString& message, int code) {
     m_rowcount = 0;
     m_result.errors.append(message);
     // Some failures (disk full, I/O) make SQLite roll the whole transaction back by itself.
-    if (m_trancount > 0 && sqlite3_get_autocommit(m_db)) m_trancount = 0;
+    if ((m_trancount > 0 || m_batchTransaction) && sqlite3_get_autocommit(m_db)) {
+        m_trancount = 0;
+        if (m_batchTransaction) m_returned = true; // what the batch wrote is gone; it stops here
+        m_batchTransaction = false;
+        m_result.rolledBack = true;
+    }
 }
 
 QString Interpreter::lockedText() const {
@@ -128,10 +133,52 @@ QString Interpreter::lockedText() const {
 }
 
 bool Interpreter::takeWriteTurn() {
-    if (!m_writeTurn || m_writeTurn->take()) return true;
-    statementError(lockedText(), kErrUser);
-    m_returned = true; // every later write would wait as long again
+    if (m_writeTurn && !m_writeTurn->take()) {
+        statementError(lockedText(), kErrUser);
+        m_returned = true; // every later write would wait as long again
+        return false;
+    }
+    m_result.wrote = true;
+    // A bounded session's batch writes all or nothing: a row refused late must take back what the
+    // statements before it wrote, whether or not they were inside the batch's own transaction.
+    if (m_boundary && !m_batchTransaction) {
+        if (!plain("BEGIN IMMEDIATE")) {
+            m_returned = true;
+            return false;
+        }
+        m_batchTransaction = true;
+    }
+    return true;
+}
+
+bool Interpreter::beginTransaction() {
+    return plain(m_batchTransaction ? "SAVEPOINT dudodu_tran" : "BEGIN IMMEDIATE");
+}
+
+bool Interpreter::commitTransaction() {
+    if (m_batchTransaction) return plain("RELEASE dudodu_tran");
+    if (plain("COMMIT")) return true;
+    plain("ROLLBACK");
+    m_result.rolledBack = true;
     return false;
+}
+
+void Interpreter::rollbackTransaction() {
+    m_result.rolledBack = true;
+    if (m_batchTransaction) {
+        plain("ROLLBACK TO dudodu_tran");
+        plain("RELEASE dudodu_tran");
+    } else {
+        plain("ROLLBACK");
+    }
+}
+
+void Interpreter::endBatchTransaction() {
+    if (!m_batchTransaction) return;
+    m_batchTransaction = false;
+    if (m_boundary->refusal().isEmpty() && plain("COMMIT")) return;
+    plain("ROLLBACK");
+    m_result.rolledBack = true;
 }
 
 bool Interpreter::bind(const SqlText& text) {
@@ -206,6 +253,8 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
                                 : serverErrorText(QString::fromUtf8(sqlite3_errmsg(m_db)));
         sqlite3_reset(st);
         statementError(msg, errorNumber(code, msg));
+        // A refused row ends the batch; run() rolls back everything it wrote.
+        if (m_boundary && !m_boundary->refusal().isEmpty()) m_returned = true;
         return false;
     }
     sqlite3_reset(st);
@@ -320,7 +369,7 @@ void Interpreter::exec(const Statement& s) {
         runList(s.children);
         break;
     case Statement::BeginTran:
-        if (m_trancount == 0 && (!takeWriteTurn() || !plain("BEGIN IMMEDIATE"))) break;
+        if (m_trancount == 0 && (!takeWriteTurn() || !beginTransaction())) break;
         ++m_trancount;
         m_error = 0;
         m_rowcount = 0;
@@ -332,10 +381,7 @@ void Interpreter::exec(const Statement& s) {
                 kErrNoBeginTransaction);
             break;
         }
-        if (--m_trancount == 0 && !plain("COMMIT")) {
-            plain("ROLLBACK");
-            break;
-        }
+        if (--m_trancount == 0 && !commitTransaction()) break;
         m_error = 0;
         m_rowcount = 0;
         break;
@@ -347,7 +393,7 @@ void Interpreter::exec(const Statement& s) {
             break;
         }
         m_trancount = 0;
-        plain("ROLLBACK");
+        rollbackTransaction();
         m_error = 0;
         m_rowcount = 0;
         break;
@@ -382,12 +428,15 @@ void Interpreter::run(const Program& program) {
     runList(program.statements);
     if (m_trancount > 0) {
         // A batch may not leave its transaction open on the connection: nothing half-written stays.
-        plain("ROLLBACK");
+        rollbackTransaction();
         m_trancount = 0;
         m_result.errors.append(
             QStringLiteral("The batch ended inside a transaction; the transaction was rolled back."));
     }
-    if (!m_raised.isEmpty())
+    endBatchTransaction();
+    if (m_boundary && !m_boundary->refusal().isEmpty())
+        m_result.error = m_boundary->refusal(); // before any text an error block raised after it
+    else if (!m_raised.isEmpty())
         m_result.error = m_raised;
     else if (!m_result.errors.isEmpty())
         m_result.error = m_result.errors.first();

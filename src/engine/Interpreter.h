@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Program.h"
+#include "engine/RowBoundary.h"
 #include "engine/Tokenizer.h"
 #include "engine/WriteGate.h"
 
@@ -17,9 +18,12 @@ namespace dudodu::engine {
 class Interpreter {
   public:
     // writeTurn: taken before the batch's first write (none: the batch writes without waiting).
+    // boundary: the session's row boundary, if any; the batch's writes then form one transaction,
+    // which a refused row rolls back whole.
     Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result, ReplyLimits limits = {},
-                WriteTurn* writeTurn = nullptr)
-        : m_db(db), m_batch(batch), m_result(result), m_limits(limits), m_writeTurn(writeTurn) {}
+                WriteTurn* writeTurn = nullptr, RowBoundary* boundary = nullptr)
+        : m_db(db), m_batch(batch), m_result(result), m_limits(limits), m_writeTurn(writeTurn),
+          m_boundary(boundary) {}
     void run(const Program& program);
 
   private:
@@ -36,6 +40,13 @@ class Interpreter {
     bool query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow);
     bool change(const SqlText& text);
     bool plain(const char* sql);
+    // The batch's own BEGIN/COMMIT/ROLLBACK: savepoints inside the batch transaction of a bounded
+    // session, plain transactions otherwise.
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
+    // Ends the batch transaction of a bounded session: committed, or rolled back after a refusal.
+    void endBatchTransaction();
     void statementError(const QString& message, int code);
     // Waits for this batch's turn to write; when the wait runs out, records why and stops the batch.
     bool takeWriteTurn();
@@ -58,6 +69,8 @@ class Interpreter {
     int m_depth = 0; // blocks and ifs now open (the translator already bounds them)
     ReplyLimits m_limits;
     WriteTurn* m_writeTurn;
+    RowBoundary* m_boundary;
+    bool m_batchTransaction = false; // a bounded session's batch holds its transaction
     qint64 m_replyRows = 0, m_replyBytes = 0;
     QString m_replyFull; // the error once the reply has reached a limit: the batch stops there
     QString m_raised;

@@ -63,7 +63,8 @@ OfferingWrite EducationOffering(qint64 serial, const QString& subjectId) {
     o.lab = 1;
     o.workPlace = QStringLiteral("學二");
     o.note = QStringLiteral("合開");
-    o.crUserId = o.mdUserId = QStringLiteral("office");
+    // Sent by the department's own account, which the server's row boundary holds it to.
+    o.crUserId = o.mdUserId = QStringLiteral("EDU_");
     o.term = QString::number(serial);
     o.subjKind = QStringLiteral("B");
     o.teachers = {{10101, QStringLiteral("王大明")}, {-1, QStringLiteral("待聘")}};

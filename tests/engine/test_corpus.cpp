@@ -189,7 +189,9 @@ QList<CorpusCase> mergeComposed(const QList<CorpusCase>& fileCases, const QStrin
 }
 
 // The least privileged kind of user whose windows send a file's statements: each case runs as that
-// kind, so the corpus also shows that a session's permissions allow what the client sends.
+// kind, so the corpus also shows that a session's permissions allow what the client sends. A
+// department's cases run as the account of EDU_ (whose offerings the write cases change), with the
+// row boundary its server session has.
 dudodu::engine::UserKind senderKind(const QString& file) {
     static const QStringList office = {
         QStringLiteral("combine.sql"),           QStringLiteral("inspection.sql"),
@@ -296,6 +298,13 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
         QString error;
         if (s_dir->isValid() && dudodu::test::copyDemoDatabase(s_dir->path(), &error))
             s_engine = Engine::open(s_dir->path(), &error);
+        if (s_engine) s_engine->setUserKind(dudodu::engine::UserKind::CurriculumOffice);
+        if (s_engine) s_department = Engine::open(s_dir->path(), &error);
+        if (s_department) {
+            s_department->setUserKind(dudodu::engine::UserKind::Department);
+            if (!s_department->setRowBoundary({QStringLiteral("EDU_")}, QStringLiteral("EDU_"), &error))
+                s_engine.reset();
+        }
         s_setupError = error;
         if (!s_engine) return;
         // Looked up before any case writes.
@@ -312,6 +321,7 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
         }
     }
     static void TearDownTestSuite() {
+        s_department.reset();
         s_engine.reset();
         s_dir.reset();
         s_values.clear();
@@ -326,15 +336,19 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
                 if (earlier.name != name || s_ran.contains(name)) continue;
                 runPrerequisites(earlier);
                 QStringList missing;
-                s_engine->setUserKind(senderKind(earlier.file));
-                s_engine->execute(statementOf(earlier, s_values, &missing));
+                sender(earlier.file).execute(statementOf(earlier, s_values, &missing));
                 s_ran.insert(name);
             }
         }
     }
 
+    static Engine& sender(const QString& file) {
+        return senderKind(file) == dudodu::engine::UserKind::CurriculumOffice ? *s_engine : *s_department;
+    }
+
     static std::unique_ptr<QTemporaryDir> s_dir;
-    static std::unique_ptr<Engine> s_engine;
+    static std::unique_ptr<Engine> s_engine;     // the curriculum office
+    static std::unique_ptr<Engine> s_department; // the account of EDU_
     static QString s_setupError;
     static QHash<QString, QString> s_values;
     static QStringList s_valueErrors;
@@ -343,6 +357,7 @@ class CorpusStatement : public ::testing::TestWithParam<CorpusCase> {
 
 std::unique_ptr<QTemporaryDir> CorpusStatement::s_dir;
 std::unique_ptr<Engine> CorpusStatement::s_engine;
+std::unique_ptr<Engine> CorpusStatement::s_department;
 QString CorpusStatement::s_setupError;
 QHash<QString, QString> CorpusStatement::s_values;
 QStringList CorpusStatement::s_valueErrors;
@@ -359,8 +374,7 @@ TEST_P(CorpusStatement, RunsWithExpectedColumns) {
     ASSERT_TRUE(missing.isEmpty()) << "values not found: " << describe(missing) << "; "
                                    << describe(s_valueErrors);
     runPrerequisites(c);
-    s_engine->setUserKind(senderKind(c.file));
-    const BatchResult r = s_engine->execute(sql);
+    const BatchResult r = sender(c.file).execute(sql);
     s_ran.insert(c.name);
 
     if (c.expectError) {

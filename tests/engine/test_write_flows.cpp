@@ -6,6 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
 #include "model/OfferingBatches.h"
+#include "model/OfferingSql.h"
+
+#include <QCryptographicHash>
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@ using dudodu::OfferingWrite;
 using dudodu::RentRun;
 using dudodu::engine::BatchResult;
 using dudodu::engine::Engine;
+using dudodu::engine::UserKind;
 
 namespace {
 
@@ -101,16 +105,17 @@ class WriteFlow : public ::testing::Test {
         return n;
     }
 
-    // Single EDU_ offerings of 115-2 that have rooms with rentals.
-    QList<qint64> singleOfferingsWithRentals() {
+    // Single offerings of a department in 115-2 that have rooms with rentals.
+    QList<qint64> singleOfferingsWithRentals(const QString& department = QStringLiteral("EDU_")) {
         QList<qint64> out;
         for (const QStringList& r :
-             rows(db, QStringLiteral(
-                          "select RSUBJ_SERNO from VELM_DBASE.SEMESUBJECT s where DEPARTMENT='EDU_' and "
-                          "YEAR=115 and SEMESTER=2 and SUBJECT_GROUP=RSUBJ_SERNO and exists (select 1 "
-                          "from GADEP.RMR_Rent_master m where m.SUBJECT_GROUP=s.SUBJECT_GROUP) and "
-                          "exists (select 1 from VELM_DBASE.SEMETEACHER t where t.SUBJECT_GROUP="
-                          "s.SUBJECT_GROUP) order by RSUBJ_SERNO")))
+             rows(db,
+                  QStringLiteral("select RSUBJ_SERNO from VELM_DBASE.SEMESUBJECT s where DEPARTMENT='%1' and "
+                                 "YEAR=115 and SEMESTER=2 and SUBJECT_GROUP=RSUBJ_SERNO and exists (select 1 "
+                                 "from GADEP.RMR_Rent_master m where m.SUBJECT_GROUP=s.SUBJECT_GROUP) and "
+                                 "exists (select 1 from VELM_DBASE.SEMETEACHER t where t.SUBJECT_GROUP="
+                                 "s.SUBJECT_GROUP) order by RSUBJ_SERNO")
+                      .arg(department)))
             out << r.first().toLongLong();
         return out;
     }
@@ -665,6 +670,256 @@ TEST_F(WriteFlow, FailingStatementWithoutErrorBlockKeepsTheRest) {
                                      "by CDIO_NAME")
                           .arg(o.rsubjSerno))),
         text({{"國際化課程"}, {"跨領域課程"}}));
+}
+
+} // namespace
+
+namespace {
+
+// The client's write paths as each kind of user, with the session's row boundary in place: on its
+// own department's rows each runs as it does for the office; on another department's rows each is
+// refused with the rule and that department named, and the tables are left exactly as they were.
+class BoundaryFlow : public WriteFlow {
+  protected:
+    // A second engine on the same copy, as a session of the kind sees it.
+    std::unique_ptr<Engine> session(UserKind kind, const QStringList& departments, const QString& account) {
+        QString error;
+        auto e = Engine::open(dir.path(), &error);
+        EXPECT_TRUE(e) << error.toStdString();
+        if (!e) return e;
+        e->setUserKind(kind);
+        if (kind == UserKind::SystemUser || kind == UserKind::Department)
+            EXPECT_TRUE(e->setRowBoundary(departments, account, &error)) << error.toStdString();
+        return e;
+    }
+
+    // Everything a session may write, row by row.
+    QByteArray contents() {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const char* table :
+             {"VELM_DBASE.SEMESUBJECT", "VELM_DBASE.SEMETEACHER", "VELM_DBASE.SEMECLASSROOM",
+              "VELM_DBASE.SEMEGC_FIELD", "VELM_DBASE.SEMEOLD_PRESUBJ", "VELM_DBASE.SEMECDIO",
+              "VELM_DBASE.SEMESUBCDIO", "VELM_DBASE.SUBJSELE_CURRENT", "VELM_DBASE.SUBJSELE_HISTORY",
+              "VELM_DBASE.filter_sele", "GADEP.RMR_Rent_master", "GADEP.RMR_Rent_list"})
+            for (const QStringList& row :
+                 rows(db, QStringLiteral("select * from %1 order by rowid").arg(table)))
+                hash.addData(row.join(QChar(0x1f)).toUtf8() + '\n');
+        return hash.result();
+    }
+
+    QString setting(const QString& value) {
+        exec(db, QStringLiteral("update VELM_DBASE.SUBJSELE_CONFIG set ITEM_VALUE='%1' where "
+                                "ITEM_NAME='課程設計資料修改設定'")
+                     .arg(value));
+        return value;
+    }
+};
+
+struct Kind {
+    const char* name;
+    UserKind kind;
+    QStringList departments;
+    QString account;
+    bool bound;
+};
+
+const Kind kKinds[] = {
+    {"office", UserKind::CurriculumOffice, {}, QStringLiteral("office"), false},
+    {"curriculum-system user",
+     UserKind::SystemUser,
+     {QStringLiteral("EDU_"), QStringLiteral("CS__")},
+     QStringLiteral("cssuser"),
+     true},
+    {"department account", UserKind::Department, {QStringLiteral("EDU_")}, QStringLiteral("EDU_"), true},
+};
+
+// A path: the batch that changes an offering of the department (or adds one to it), as the client
+// composes it.
+struct Path {
+    const char* name;
+    std::function<QString(const QString& department, const QString& account, qint64 serial)> batch;
+};
+
+TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
+    const QString own = QStringLiteral("EDU_");
+    const QString other = QStringLiteral("GC__");
+    QList<qint64> ownSerials = singleOfferingsWithRentals(own);
+    QList<qint64> otherSerials = singleOfferingsWithRentals(other);
+    ASSERT_GE(ownSerials.size(), 9);
+    ASSERT_GE(otherSerials.size(), 9);
+    const auto insert = [this](const QString& dep, const QString& account, qint64) {
+        OfferingWrite o = newOffering();
+        o.department = o.belong = o.preDepyrCode = dep;
+        o.subjectId = dep + QStringLiteral("9101A");
+        o.crUserId = account;
+        return dudodu::InsertOfferingBatch(o);
+    };
+    const auto update = [this](const QString&, const QString& account, qint64 serial) {
+        OfferingWrite o = storedOffering(db, serial);
+        o.sName = QStringLiteral("改名");
+        o.mdUserId = account;
+        o.teachers = {{10002, QStringLiteral("D'Arcy")}};
+        o.fields = {{QStringLiteral("3"), QStringLiteral("自然與工程")}};
+        o.rooms = {{roomA, QStringLiteral("綜101"), 1, {{2, 1}, {2, 2}}}};
+        o.featured = {QStringLiteral("國際化課程")};
+        o.rentStart = window.at(0);
+        o.rentEnd = window.at(1);
+        o.rentNos = {freeNumber()};
+        return dudodu::UpdateOfferingBatch(o, true, true);
+    };
+    const auto status = [](const QString&, const QString&, qint64 serial) {
+        return dudodu::StatusUpdateSql(1, serial);
+    };
+    const auto remove = [](const QString&, const QString&, qint64 serial) {
+        return dudodu::DeleteOfferingBatch(serial, serial);
+    };
+    const Path paths[] = {{"insert", insert}, {"update", update}, {"status", status}, {"delete", remove}};
+    for (const Kind& k : kKinds) {
+        auto engine = session(k.kind, k.departments, k.account);
+        ASSERT_TRUE(engine);
+        for (const Path& p : paths) {
+            for (const bool ownRows : {true, false}) {
+                SCOPED_TRACE(std::string(k.name) + " " + p.name + (ownRows ? " own" : " other"));
+                const QString dep = ownRows ? own : other;
+                const qint64 serial = (ownRows ? ownSerials : otherSerials).takeFirst();
+                const QString batch = p.batch(dep, k.account, serial);
+                const QByteArray before = contents();
+                const BatchResult r = engine->execute(batch);
+                if (ownRows || !k.bound) {
+                    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+                    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join(u'\n').toStdString();
+                    EXPECT_NE(contents(), before);
+                    continue;
+                }
+                EXPECT_TRUE(r.error.startsWith(QStringLiteral("Permission denied: ")))
+                    << r.error.toStdString();
+                EXPECT_TRUE(r.error.contains(QStringLiteral("department GC__"))) << r.error.toStdString();
+                EXPECT_TRUE(r.rolledBack);
+                EXPECT_EQ(contents(), before);
+            }
+        }
+    }
+}
+
+// What an attacker holding one department's password tried, each as one batch: refused, with the
+// rule named, and nothing changed.
+TEST_F(BoundaryFlow, AttacksOfABoundSessionChangeNothing) {
+    const QList<qint64> own = singleOfferingsWithRentals(QStringLiteral("EDU_"));
+    const QList<qint64> gc = singleOfferingsWithRentals(QStringLiteral("GC__"));
+    ASSERT_FALSE(own.isEmpty());
+    ASSERT_FALSE(gc.isEmpty());
+    const QString o = QString::number(own.first());
+    const QString g = QString::number(gc.first());
+    struct Case {
+        const char* name;
+        QString sql;
+        const char* rule;    // a fragment of the refusal
+        bool closed = false; // editing set to read-only first
+    };
+    const Case cases[] = {
+        {"rename another department's offerings",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set S_NAME=N'x', status=1 where DEPARTMENT='GC__'"),
+         "department GC__"},
+        {"delete another department's offerings",
+         QStringLiteral("delete from VELM_DBASE..SEMESUBJECT where DEPARTMENT='TH__'"), "department TH__"},
+        {"another department's teacher rows",
+         QStringLiteral("delete VELM_DBASE..SEMETEACHER where SUBJECT_GROUP in (select SUBJECT_GROUP from "
+                        "VELM_DBASE..SEMESUBJECT where DEPARTMENT='GC__')"),
+         "department GC__"},
+        {"every rental of the campus", QStringLiteral("delete from GADEP..RMR_Rent_list"),
+         "Permission denied"},
+        {"rentals booked by no offering",
+         QStringLiteral("delete from GADEP..RMR_Rent_master where SUBJECT_GROUP is null"), "no offering"},
+        {"selections and scores", QStringLiteral("update VELM_DBASE..SUBJSELE_HISTORY set sub_score='100'"),
+         "course selections"},
+        {"selections deleted", QStringLiteral("delete from VELM_DBASE..SUBJSELE_CURRENT"),
+         "course selections"},
+        {"insert posing as another department",
+         QStringLiteral("insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO,SUBJECT_GROUP,SUBJECT_ID,DEPARTMENT,YEAR,"
+                        "SEMESTER,cr_userid,md_userid) values(115299990,115299990,'GC__9999A','GC__',115,2,"
+                        "'GC__','GC__')"),
+         "department GC__"},
+        {"own department's insert under another creator",
+         QStringLiteral("insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO,SUBJECT_GROUP,SUBJECT_ID,DEPARTMENT,YEAR,"
+                        "SEMESTER,cr_userid) values(115299991,115299991,'EDU_9999A','EDU_',115,2,'GC__')"),
+         "creator"},
+        {"own offering joined to another department's group",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set SUBJECT_GROUP=%1 where RSUBJ_SERNO=%2").arg(g, o),
+         "combine"},
+        {"own offering moved to another department",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set DEPARTMENT='GC__' where RSUBJ_SERNO=%1").arg(o),
+         "department GC__"},
+        {"own rows while editing is read-only",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='x' where DEPARTMENT='EDU_'"),
+         "editing is closed", true},
+        {"a permitted change then an attack in one batch",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='kept?' where RSUBJ_SERNO=%1\n"
+                        "delete VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP=%2")
+             .arg(o, g),
+         "department GC__"},
+    };
+    for (const Kind& k : kKinds) {
+        if (!k.bound) continue;
+        auto engine = session(k.kind, k.departments, k.account);
+        ASSERT_TRUE(engine);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + ": " + c.name);
+            setting(c.closed ? QStringLiteral("唯讀") : QStringLiteral("讀寫"));
+            const QByteArray before = contents();
+            const BatchResult r = engine->execute(c.sql);
+            EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.rule))) << r.error.toStdString();
+            EXPECT_EQ(contents(), before);
+        }
+        setting(QStringLiteral("讀寫"));
+    }
+    // The office is bound by neither.
+    auto office = session(UserKind::CurriculumOffice, {}, QStringLiteral("office"));
+    setting(QStringLiteral("唯讀"));
+    const BatchResult r = office->execute(
+        QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='x' where RSUBJ_SERNO=%1").arg(g));
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.rowsAffected, 1);
+}
+
+// A refused row takes back what the batch wrote before it, also outside the batch's own
+// transaction, while a batch that is refused nothing keeps the client's batch meaning: a rollback
+// inside it undoes only its own transaction.
+TEST_F(BoundaryFlow, ARefusalRollsBackTheWholeBatchOtherwiseBatchMeaningStays) {
+    const QList<qint64> own = singleOfferingsWithRentals(QStringLiteral("EDU_"));
+    ASSERT_GE(own.size(), 2);
+    auto engine = session(UserKind::Department, {QStringLiteral("EDU_")}, QStringLiteral("EDU_"));
+    ASSERT_TRUE(engine);
+    const QString a = QString::number(own.at(0));
+    const QString b = QString::number(own.at(1));
+    const QString note = QStringLiteral("select NOTE from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1");
+    BatchResult r = engine->execute(
+        QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='before' where RSUBJ_SERNO=%1\n"
+                       "begin transaction\n"
+                       "update VELM_DBASE..SEMESUBJECT set NOTE='inside' where RSUBJ_SERNO=%2\n"
+                       "rollback\n"
+                       "update VELM_DBASE..SEMESUBJECT set NOTE='after' where RSUBJ_SERNO=%2")
+            .arg(a, b));
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_TRUE(r.rolledBack);
+    EXPECT_EQ(one(db, note.arg(a)), QStringLiteral("before"));
+    EXPECT_EQ(one(db, note.arg(b)), QStringLiteral("after"));
+
+    r = engine->execute(
+        QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='gone' where RSUBJ_SERNO=%1\n"
+                       "begin transaction\n"
+                       "update VELM_DBASE..SEMESUBJECT set NOTE='gone' where RSUBJ_SERNO=%2\n"
+                       "update VELM_DBASE..SEMESUBJECT set NOTE='x' where DEPARTMENT='GC__'\n"
+                       "if @@error<>0\nbegin\n raiserror ('[k]failed', 16, 1)\n rollback\n return\nend\n"
+                       "commit transaction")
+            .arg(a, b));
+    EXPECT_TRUE(r.error.contains(QStringLiteral("department GC__"))) << r.error.toStdString();
+    EXPECT_EQ(one(db, note.arg(a)), QStringLiteral("before"));
+    EXPECT_EQ(one(db, note.arg(b)), QStringLiteral("after"));
+    // Nothing stays open: the next batch writes.
+    r = engine->execute(
+        QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='next' where RSUBJ_SERNO=%1").arg(a));
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(one(db, note.arg(a)), QStringLiteral("next"));
 }
 
 } // namespace
