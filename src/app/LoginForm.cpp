@@ -275,16 +275,11 @@ void TfrmLOGIN::loginSystemUser(const QString& designYear, int ident) {
         done(QDialog::Rejected);
         return;
     }
-    QString list;
-    for (grants.first(); !grants.eof(); grants.next()) {
-        const QString code = grants.fieldByName(QStringLiteral("dep_code")).asString();
-        // The teacher-education centre is no department of its own; a code already in the list
-        // is not repeated.
-        if (code == QLatin1String("TC__") || list.contains(code)) continue;
-        if (!list.isEmpty()) list += QLatin1Char(',');
-        list += SqlQuote(code);
-    }
+    QStringList granted;
+    for (grants.first(); !grants.eof(); grants.next())
+        granted << grants.fieldByName(QStringLiteral("dep_code")).asString();
     grants.close();
+    const QString list = QuotedList(EditableDepartments(granted));
     m_result.editableDeps = list;
     readDepartments(GrantedDepartmentsSql(list));
     m_result.chooseFirstDepartment = true;

@@ -22,6 +22,22 @@ QString GrantedDepYearsSql(int year, int ident) {
            SqlNumber(ident);
 }
 
+QStringList EditableDepartments(const QStringList& grantedCodes) {
+    QStringList codes;
+    for (const QString& code : grantedCodes) {
+        if (code == QLatin1String("TC__") || QuotedList(codes).contains(code)) continue;
+        codes << code;
+    }
+    return codes;
+}
+
+QString QuotedList(const QStringList& codes) {
+    QStringList quoted;
+    for (const QString& code : codes)
+        quoted << SqlQuote(code);
+    return quoted.join(QLatin1Char(','));
+}
+
 QString OfficeDepartmentsSql() {
     return QStringLiteral("SELECT CLASS_ID+':'+NAME,CLASS_ID FROM VELM_DBASE..SUB_CLASS where DEP_LEVEL "
                           "in (10,11,20,21) ORDER BY CLASS_ID");

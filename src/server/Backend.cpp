@@ -1,5 +1,6 @@
 #include "server/Backend.h"
 
+#include "base/SqlText.h"
 #include "db/EngineReply.h"
 #include "engine/Engine.h"
 #include "server/ServerConfig.h"
@@ -12,8 +13,16 @@ class EngineBackend : public Backend {
   public:
     explicit EngineBackend(std::unique_ptr<engine::Engine> engine) : m_engine(std::move(engine)) {}
 
-    TBatchReply execute(const QString& batch) override { return toBatchReply(m_engine->execute(batch)); }
+    TBatchReply execute(const QString& batch, BatchWrite* write) override {
+        engine::BatchResult result = m_engine->execute(batch);
+        if (write) *write = {result.wrote, result.rolledBack};
+        return toBatchReply(std::move(result));
+    }
     void restrictTo(engine::UserKind kind) override { m_engine->setUserKind(kind); }
+    bool setRowBoundary(engine::UserKind, const QStringList& departments, const QString& account,
+                        QString* error) override {
+        return m_engine->setRowBoundary(departments, account, error);
+    }
     void setReplyLimits(engine::ReplyLimits limits) override { m_engine->setReplyLimits(limits); }
 
   private:
@@ -39,7 +48,9 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
 }
 
 std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
-                                           engine::UserKind kind, QString* error) {
+                                           engine::UserKind kind, const QStringList& departments,
+                                           const QString& account, QString* error) {
+    const bool bound = kind == engine::UserKind::SystemUser || kind == engine::UserKind::Department;
     if (config.backend == ServerConfig::Backend::Odbc) {
         const QString& connection = kind == engine::UserKind::CurriculumOffice ? config.odbcOffice
                                     : kind == engine::UserKind::SystemUser     ? config.odbcSystemUser
@@ -47,11 +58,31 @@ std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::uniq
         if (!connection.isEmpty()) {
             auto own = openOdbcBackend(connection, error);
             if (own) own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+            // The kind's own login is the SQL Server deployment, whose policies read the session.
+            if (own && !own->setRowBoundary(kind, departments, account, error)) return nullptr;
             return own;
         }
+        backend->restrictTo(kind);
+        return backend;
     }
     backend->restrictTo(kind);
+    if (bound && !backend->setRowBoundary(kind, departments, account, error)) return nullptr;
     return backend;
+}
+
+QString SessionContextSql(engine::UserKind kind, const QStringList& departments, const QString& account) {
+    const QString kindName = kind == engine::UserKind::CurriculumOffice ? QStringLiteral("office")
+                             : kind == engine::UserKind::SystemUser     ? QStringLiteral("system_user")
+                                                                        : QStringLiteral("department");
+    const auto set = [](const char* key, const QString& value) {
+        return QStringLiteral("EXEC sp_set_session_context @key=N'%1', @value=N%2, @read_only=1")
+            .arg(QLatin1String(key), SqlQuote(value));
+    };
+    // The list is bracketed by commas so that a policy finds ',CS__,' in it and never a part of a code.
+    return QStringList{
+        set("dudodu_kind", kindName), set("dudodu_account", account.trimmed()),
+        set("dudodu_departments", QLatin1Char(',') + departments.join(QLatin1Char(',')) + QLatin1Char(','))}
+        .join(QStringLiteral(";\n"));
 }
 
 } // namespace dudodu::server

@@ -17,15 +17,27 @@ namespace dudodu::server {
 
 struct ServerConfig;
 
+// What a batch wrote, for the audit log.
+struct BatchWrite {
+    bool wrote = false;      // it ran a statement that writes
+    bool rolledBack = false; // a rollback undid some or all of it
+};
+
 class Backend {
   public:
     virtual ~Backend() = default;
-    // Runs one batch. Never throws; an error is the reply's text.
-    virtual TBatchReply execute(const QString& batch) = 0;
+    // Runs one batch. Never throws; an error is the reply's text. write, when given, learns what
+    // the batch wrote.
+    virtual TBatchReply execute(const QString& batch, BatchWrite* write = nullptr) = 0;
     // Limits the batches to what the kind of user may do. The embedded engine enforces it itself;
     // on SQL Server the session uses a connection of the kind's database role instead
     // (openBackend), so this does nothing there.
     virtual void restrictTo(engine::UserKind) {}
+    // Holds the batches to the rows of departments (engine/RowBoundary.h); on SQL Server, tells the
+    // connection's session who it is (SESSION_CONTEXT), which the row-level security policies of
+    // deploy/sqlserver-row-security.sql read.
+    virtual bool setRowBoundary(engine::UserKind kind, const QStringList& departments, const QString& account,
+                                QString* error) = 0;
     // Bounds the rows of one batch's reply (ServerConfig's max_reply_rows and max_reply_bytes).
     virtual void setReplyLimits(engine::ReplyLimits limits) = 0;
 };
@@ -37,8 +49,13 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine);
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error);
 // The backend of a session of this kind of user, restricted to what the kind may do. For SQL Server
 // with a connection string for the kind, a connection of its own; else backend, restricted.
+// A curriculum-system user or a department account is also held to the rows of its departments
+// (and to the editing period); the curriculum office is not.
 std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
-                                           engine::UserKind kind, QString* error);
+                                           engine::UserKind kind, const QStringList& departments,
+                                           const QString& account, QString* error);
+// The statements that tell a SQL Server session its kind, account and departments.
+QString SessionContextSql(engine::UserKind kind, const QStringList& departments, const QString& account);
 
 // SQL Server through the ODBC driver manager (FreeTDS driver). Defined in OdbcBackend.cpp.
 std::unique_ptr<Backend> openOdbcBackend(const QString& connectionString, QString* error);

@@ -61,6 +61,14 @@ LoginDecision decideLogin(Backend& backend, const QString& account) {
         if (!grants) return d;
         d.allowed = !grants->rows.isEmpty();
         if (!d.allowed) d.refusal = login::NoProgramRightText();
+        qsizetype column = -1;
+        for (qsizetype i = 0; i < grants->fieldNames.size(); ++i)
+            if (grants->fieldNames[i].compare(QLatin1String("dep_code"), Qt::CaseInsensitive) == 0)
+                column = i;
+        QStringList granted;
+        for (const QVariantList& row : grants->rows)
+            if (column >= 0 && column < row.size()) granted << row.at(column).toString();
+        d.departments = EditableDepartments(granted);
         return d;
     }
     // A department account: its name must be a department of the department list.
@@ -70,6 +78,7 @@ LoginDecision decideLogin(Backend& backend, const QString& account) {
     for (const QVariantList& row : departments->rows) {
         if (row.size() > 1 && row.at(1).toString().trimmed() == account) {
             d.allowed = true;
+            d.departments = {account};
             return d;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/Authorizer.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace dudodu::server {
 
@@ -15,6 +16,9 @@ class Backend;
 struct LoginDecision {
     bool allowed = false;
     engine::UserKind kind = engine::UserKind::Department;
+    // The departments whose rows a curriculum-system user or a department account may change: the
+    // list its client's login builds. Empty for the curriculum office, which is not bound.
+    QStringList departments;
     QString refusal; // when refused: the client's text for it
     QString error;   // when the rules could not be read: the database's error
 };

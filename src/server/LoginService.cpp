@@ -57,7 +57,8 @@ LoginOutcome LoginService::login(const protocol::LoginRequest& request, const QS
         error = decision.error;
     }
     if (backend && decision.allowed)
-        backend = restrictedBackend(m_config, std::move(backend), decision.kind, &error);
+        backend = restrictedBackend(m_config, std::move(backend), decision.kind, decision.departments,
+                                    account, &error);
     if (!backend || !error.isEmpty()) {
         m_log.write(QStringLiteral("error %1 database: %2").arg(who, error));
         return refused(QStringLiteral("The server cannot reach its database: ") + error,
@@ -75,6 +76,7 @@ LoginOutcome LoginService::login(const protocol::LoginRequest& request, const QS
     outcome.accepted = true;
     outcome.account = account;
     outcome.kind = decision.kind;
+    outcome.departments = decision.departments;
     outcome.stamp = stamp;
     outcome.backend = std::move(backend);
     return outcome;

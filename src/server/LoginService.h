@@ -7,6 +7,7 @@
 #include "engine/Authorizer.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace dudodu::protocol {
@@ -26,7 +27,8 @@ struct LoginOutcome {
     // When accepted: who the session is, and its backend, already restricted to the account's kind.
     QString account; // trimmed, as the store knows it
     engine::UserKind kind = engine::UserKind::Department;
-    QString stamp; // the account's credential stamp when its password was checked
+    QStringList departments; // whose rows it may change (empty for the office: any)
+    QString stamp;           // the account's credential stamp when its password was checked
     std::shared_ptr<Backend> backend;
     // When refused: the text the client is told, and why the session ends, for the log.
     QString refusal;

@@ -4,6 +4,7 @@
 
 #ifdef DUDODU_HAVE_ODBC
 
+#include <QScopeGuard>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -94,7 +95,19 @@ class OdbcBackend : public Backend {
 
     void setReplyLimits(engine::ReplyLimits limits) override { m_limits = limits; }
 
-    TBatchReply execute(const QString& batch) override {
+    bool setRowBoundary(engine::UserKind kind, const QStringList& departments, const QString& account,
+                        QString* error) override {
+        const TBatchReply reply = execute(SessionContextSql(kind, departments, account), nullptr);
+        if (!reply.ok()) *error = QStringLiteral("Cannot set the session's context: ") + reply.error;
+        return reply.ok();
+    }
+
+    TBatchReply execute(const QString& batch, BatchWrite* write) override {
+        // SQL Server does not say more: a batch that reports changed rows wrote.
+        const auto noteWrite = qScopeGuard([&] {
+            if (write) *write = {m_lastRows > 0, false};
+        });
+        m_lastRows = 0;
         TBatchReply reply;
         m_replyRows = m_replyBytes = 0;
         SQLHSTMT stmt = nullptr;
@@ -113,6 +126,7 @@ class OdbcBackend : public Backend {
             rc = SQLMoreResults(stmt);
         }
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        m_lastRows = reply.rowsAffected;
         return reply;
     }
 
@@ -189,6 +203,7 @@ class OdbcBackend : public Backend {
     SQLHENV m_env = nullptr;
     SQLHDBC m_dbc = nullptr;
     engine::ReplyLimits m_limits;
+    qint64 m_lastRows = 0;
     qint64 m_replyRows = 0, m_replyBytes = 0;
 };
 

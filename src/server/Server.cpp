@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "accounts/AccountStore.h"
+#include "server/AuditLog.h"
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
@@ -82,6 +83,12 @@ bool Server::start(QString* error) {
         !store->openError().isEmpty()) {
         *error = store->openError();
         return false;
+    }
+    if (!m_config.auditFile.isEmpty()) {
+        auto audit = std::make_unique<AuditLog>(m_config.auditFile, m_config.auditMaxBytes,
+                                                m_config.auditKeep, m_config.auditBatchChars);
+        if (!audit->open(error)) return false;
+        m_audit = std::move(audit);
     }
     m_ssl = ssl;
     if (!m_listener.listen(m_config.listen, m_config.port)) {
@@ -240,7 +247,7 @@ void Server::adopt(QSslSocket* socket) {
     QMetaObject::invokeMethod(
         io->host.get(),
         [host = io->host.get(), socket = owned.release(),
-         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get()}] {
+         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get(), m_audit.get()}] {
             host->adopt(socket, context);
         },
         Qt::QueuedConnection);

@@ -23,6 +23,7 @@ class QSslSocket;
 
 namespace dudodu::server {
 
+class AuditLog;
 class BatchPool;
 class ServerLog;
 class SessionHost;
@@ -85,6 +86,7 @@ class Server : public QObject {
     QHash<QHostAddress, int> m_pendingByAddress; // connections not logged in, per address
     int m_pendingLogins = 0;
     std::unique_ptr<BatchPool> m_pool;
+    std::unique_ptr<AuditLog> m_audit;
     std::vector<std::unique_ptr<IoThread>> m_io;
     int m_sessionCount = 0;
     quint64 m_generation = 0; // news of sessions from before the last stop() is ignored

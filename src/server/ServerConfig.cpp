@@ -64,7 +64,10 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/max_pending_per_address"), &c.maxPendingPerAddress, 1, &why) &&
         readNumber(ini, QStringLiteral("server/io_threads"), &c.ioThreads, 0, &why) &&
         readNumber(ini, QStringLiteral("server/batch_threads"), &c.batchThreads, 0, &why) &&
-        readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why)) {
+        readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/audit_max_bytes"), &c.auditMaxBytes, 1024, &why) &&
+        readNumber(ini, QStringLiteral("server/audit_keep"), &c.auditKeep, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/audit_batch_chars"), &c.auditBatchChars, 1, &why)) {
         c.idleTimeoutMs = int(qMin<qint64>(qint64(idleSeconds) * 1000, std::numeric_limits<int>::max()));
         c.loginTimeoutMs = int(qMin<qint64>(qint64(loginSeconds) * 1000, std::numeric_limits<int>::max()));
         c.handshakeTimeoutMs =
@@ -81,6 +84,13 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
     c.odbcDepartment = ini.value(QStringLiteral("database/odbc_department")).toString().trimmed();
     c.accountsFolder = path(QStringLiteral("database/accounts"));
     if (c.accountsFolder.isEmpty()) c.accountsFolder = c.databaseFolder;
+    {
+        const QString audit =
+            ini.value(QStringLiteral("server/audit_log"), QStringLiteral("audit.log")).toString().trimmed();
+        c.auditFile = audit.isEmpty() || c.accountsFolder.isEmpty()
+                          ? audit
+                          : QDir(c.accountsFolder).absoluteFilePath(audit);
+    }
 
     const QString backend =
         ini.value(QStringLiteral("database/backend"), QStringLiteral("embedded")).toString();

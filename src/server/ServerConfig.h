@@ -23,6 +23,10 @@
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
+//   audit_log=audit.log       the write audit (AuditLog.h); relative to the accounts folder
+//   audit_max_bytes=67108864  past this the audit log is renamed to audit.log.1 and begun anew
+//   audit_keep=9              renamed audit logs kept (audit.log.1 .. audit.log.9)
+//   audit_batch_chars=8192    a batch's text is recorded up to this many characters
 //
 //   [database]
 //   backend=embedded          embedded | odbc
@@ -64,6 +68,10 @@ struct ServerConfig {
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;
+    QString auditFile;
+    qint64 auditMaxBytes = 64 * 1024 * 1024;
+    int auditKeep = 9;
+    int auditBatchChars = 8192;
 
     Backend backend = Backend::Embedded;
     QString databaseFolder;

@@ -1,6 +1,7 @@
 #include "server/Session.h"
 
 #include "accounts/AccountStore.h"
+#include "server/AuditLog.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
 #include "server/LoginService.h"
@@ -146,7 +147,8 @@ void Session::handle(protocol::Message&& message) {
 void Session::execute(QByteArray frame) {
     runInPool([backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
                threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
-               address = m_address]() -> SessionHost::Done {
+               address = m_address, audit = m_context.audit, id = m_id, kind = m_kind,
+               departments = m_departments]() -> SessionHost::Done {
         protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
         if (decoded.status != protocol::Decoded::Status::Frame) {
             return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
@@ -159,7 +161,13 @@ void Session::execute(QByteArray frame) {
                 session.frameRefused(why);
             };
         }
-        TBatchReply reply = backend->execute(request->batch);
+        BatchWrite write;
+        TBatchReply reply = backend->execute(request->batch, &write);
+        if (write.wrote && audit &&
+            !audit->record({QDateTime::currentDateTimeUtc(), account, address, id, kind, departments,
+                            reply.rowsAffected, write.rolledBack, !reply.ok(), request->batch}))
+            log->write(
+                QStringLiteral("error %1 the audit log cannot be written").arg(whoText(account, address)));
         if (!reply.ok())
             log->write(
                 QStringLiteral("statement-error %1 (server text not logged)").arg(whoText(account, address)));
@@ -210,6 +218,8 @@ void Session::loginDone(LoginOutcome& outcome) {
     }
     m_account = outcome.account;
     m_stamp = outcome.stamp;
+    m_kind = engine::userKindName(outcome.kind);
+    m_departments = outcome.departments;
     m_backend = std::move(outcome.backend);
     send(protocol::LoginVerdict{true, {}});
     m_timeout.start(m_context.config->idleTimeoutMs);

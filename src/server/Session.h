@@ -20,6 +20,7 @@ class AccountStore;
 
 namespace dudodu::server {
 
+class AuditLog;
 class Backend;
 class BatchPool;
 class LoginService;
@@ -34,6 +35,7 @@ struct SessionContext {
     LoginService* login = nullptr;
     ServerLog* log = nullptr;
     BatchPool* pool = nullptr;
+    AuditLog* audit = nullptr; // every batch that writes is recorded here (none: not recorded)
 };
 
 class Session : public QObject {
@@ -87,6 +89,8 @@ class Session : public QObject {
     QString m_address;
     QString m_account;
     QString m_stamp;                    // the account's credential stamp at login
+    QString m_kind;                     // the kind of user, as the audit names it
+    QStringList m_departments;          // whose rows it may change (empty: any)
     std::shared_ptr<Backend> m_backend; // set once logged in; a running batch holds it too
     QByteArray m_buffer;
     QTimer m_timeout;

@@ -1,6 +1,7 @@
 // dudodu-server: runs the middleware, or one administration command, on a configuration file.
 #include "dudodu/Version.h"
 #include "server/Admin.h"
+#include "server/AuditLog.h"
 #include "server/Server.h"
 #include "server/ServerLog.h"
 
@@ -88,8 +89,27 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption enableOption(QStringLiteral("enable-account"),
                                           QStringLiteral("Enable a disabled account."),
                                           QStringLiteral("NAME"));
+    const QCommandLineOption auditOption(
+        QStringLiteral("audit"),
+        QStringLiteral("Show the write audit (every batch that wrote), oldest first."));
+    const QCommandLineOption accountOption(QStringLiteral("account"),
+                                           QStringLiteral("With --audit: only batches of this account."),
+                                           QStringLiteral("NAME"));
+    const QCommandLineOption departmentOption(
+        QStringLiteral("department"),
+        QStringLiteral("With --audit: only batches of sessions that may change this department's rows (the "
+                       "curriculum office's included)."),
+        QStringLiteral("CODE"));
+    const QCommandLineOption sinceOption(QStringLiteral("since"),
+                                         QStringLiteral("With --audit: from this time on (ISO 8601, e.g. "
+                                                        "2026-12-13 or 2026-12-13T09:30; local time unless "
+                                                        "a zone is given)."),
+                                         QStringLiteral("TIME"));
+    const QCommandLineOption untilOption(
+        QStringLiteral("until"), QStringLiteral("With --audit: up to this time."), QStringLiteral("TIME"));
     parser.addOptions({configOption, certOption, hostOption, daysOption, addOption, resetOption,
-                       disableOption, enableOption});
+                       disableOption, enableOption, auditOption, accountOption, departmentOption, sinceOption,
+                       untilOption});
     parser.process(app);
 
     if (!parser.isSet(configOption)) return fail(QStringLiteral("--config FILE is required (see --help)."));
@@ -124,6 +144,28 @@ int main(int argc, char* argv[]) {
             return fail(error);
         std::printf("Done: %s %s\n", qPrintable(option->names().first()), qPrintable(account));
         return 0;
+    }
+
+    if (parser.isSet(auditOption)) {
+        AuditFilter filter;
+        filter.account = parser.value(accountOption).trimmed();
+        filter.department = parser.value(departmentOption).trimmed();
+        for (const auto& [option, time] :
+             {std::pair{&sinceOption, &filter.since}, std::pair{&untilOption, &filter.until}}) {
+            if (!parser.isSet(*option)) continue;
+            *time = QDateTime::fromString(parser.value(*option).trimmed(), Qt::ISODateWithMs);
+            if (!time->isValid())
+                return fail(QStringLiteral("--%1 needs a time such as 2026-12-13T09:30.")
+                                .arg(option->names().first()));
+        }
+        if (config->auditFile.isEmpty()) return fail(QStringLiteral("The configuration sets no audit_log."));
+        const bool read = readAudit(
+            config->auditFile, config->auditKeep, filter,
+            [](const QJsonObject& entry) {
+                std::printf("%s\n", formatAuditEntry(entry).toUtf8().constData());
+            },
+            &error);
+        return read ? 0 : fail(error);
     }
 
     ServerLog log(config->logFile);

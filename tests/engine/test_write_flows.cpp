@@ -688,8 +688,9 @@ class BoundaryFlow : public WriteFlow {
         EXPECT_TRUE(e) << error.toStdString();
         if (!e) return e;
         e->setUserKind(kind);
-        if (kind == UserKind::SystemUser || kind == UserKind::Department)
+        if (kind == UserKind::SystemUser || kind == UserKind::Department) {
             EXPECT_TRUE(e->setRowBoundary(departments, account, &error)) << error.toStdString();
+        }
         return e;
     }
 

@@ -48,6 +48,8 @@ class TestServer {
         config.certificateFile = certificateFile;
         config.keyFile = m_dir.filePath(QStringLiteral("server.key"));
         config.databaseFolder = config.accountsFolder = folder;
+        config.auditFile =
+            QDir(folder).filePath(QStringLiteral("audit.log")); // as a configuration file's default
         if (adjust) adjust(config);
         m_server = std::make_unique<server::Server>(config, m_log);
         m_server->moveToThread(&m_thread);

@@ -1,0 +1,333 @@
+// The row boundary and the write audit through a real dudodu-server on loopback: an attacker holding
+// one department's password (or a curriculum-system user's) changes nothing of another department,
+// the server goes on serving everyone, and every batch that wrote is on record with its account and
+// row count.
+#include "ServerFixture.h"
+
+#include "accounts/AccountStore.h"
+#include "model/OfferingBatches.h"
+#include "model/OfferingSql.h"
+#include "server/AuditLog.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace dudodu::test {
+namespace {
+
+const bool kQuickHashes = [] {
+    accounts::AccountStore::setHashLimits(0, 0);
+    return true;
+}();
+
+std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const QString& account) {
+    auto connection = server.connection();
+    if (!openAndWait(*connection, account, kDemoPassword)) return nullptr;
+    return connection;
+}
+
+// The database files of the server's folder, read (and, for the editing setting, written) beside it.
+class Files {
+  public:
+    explicit Files(const QString& folder) {
+        sqlite3_open(":memory:", &m_db);
+        sqlite3_busy_timeout(m_db, 5000);
+        for (const char* name : {"VELM_DBASE", "GADEP"})
+            exec(QStringLiteral("ATTACH '%1' AS %2")
+                     .arg(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".sqlite")),
+                          QLatin1String(name)));
+    }
+    ~Files() { sqlite3_close_v2(m_db); }
+
+    bool exec(const QString& sql) {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    QList<QStringList> rows(const QString& sql) {
+        QList<QStringList> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(m_db);
+            return out;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+            out << row;
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    QString one(const QString& sql) { return rows(sql).value(0).value(0); }
+    // Every table a session may write, row by row.
+    QByteArray contents() {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const char* table :
+             {"VELM_DBASE.SEMESUBJECT", "VELM_DBASE.SEMETEACHER", "VELM_DBASE.SEMECLASSROOM",
+              "VELM_DBASE.SEMEGC_FIELD", "VELM_DBASE.SEMEOLD_PRESUBJ", "VELM_DBASE.SEMECDIO",
+              "VELM_DBASE.SEMESUBCDIO", "VELM_DBASE.SUBJSELE_CURRENT", "VELM_DBASE.SUBJSELE_HISTORY",
+              "VELM_DBASE.filter_sele", "GADEP.RMR_Rent_master", "GADEP.RMR_Rent_list"}) {
+            for (const QStringList& row : rows(QStringLiteral("select * from %1 order by rowid").arg(table)))
+                hash.addData(row.join(QChar(0x1f)).toUtf8() + '\n');
+        }
+        return hash.result();
+    }
+    void setEditing(const QString& value) {
+        ASSERT_TRUE(exec(QStringLiteral("update VELM_DBASE.SUBJSELE_CONFIG set ITEM_VALUE='%1' where "
+                                        "ITEM_NAME='課程設計資料修改設定'")
+                             .arg(value)));
+    }
+
+  private:
+    sqlite3* m_db = nullptr;
+};
+
+// One single offering of a department in 115-2.
+QString offeringOf(Files& files, const QString& department) {
+    return files.one(
+        QStringLiteral("select RSUBJ_SERNO from VELM_DBASE.SEMESUBJECT where DEPARTMENT='%1' and "
+                       "YEAR=115 and SEMESTER=2 and SUBJECT_GROUP=RSUBJ_SERNO order by RSUBJ_SERNO")
+            .arg(department));
+}
+
+TEST(BoundaryServerTest, AttacksWithOneDepartmentsPasswordChangeNothing) {
+    TestServer server;
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    Files files(server.folder);
+    const QString cs = offeringOf(files, QStringLiteral("CS__"));
+    const QString gc = offeringOf(files, QStringLiteral("GC__"));
+    const QString edu = offeringOf(files, QStringLiteral("EDU_"));
+    ASSERT_FALSE(cs.isEmpty() || gc.isEmpty() || edu.isEmpty());
+    struct Case {
+        const char* account;
+        QString sql;
+        const char* refusal;   // a fragment the refusal names
+        bool readOnly = false; // editing set to "唯讀" first
+    };
+    const Case cases[] = {
+        {"CS__",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set S_NAME=N'…', status=1 where DEPARTMENT='GC__'"),
+         "department GC__"},
+        {"CS__", QStringLiteral("delete from VELM_DBASE..SEMESUBJECT where DEPARTMENT='TH__'"),
+         "department TH__"},
+        {"CS__",
+         QStringLiteral("delete VELM_DBASE..SEMETEACHER where SUBJECT_GROUP in (select SUBJECT_GROUP from "
+                        "VELM_DBASE..SEMESUBJECT where DEPARTMENT='GC__')"),
+         "department GC__"},
+        {"CS__", QStringLiteral("delete from GADEP..RMR_Rent_list"), "Permission denied"},
+        {"CS__", QStringLiteral("delete from GADEP..RMR_Rent_master"), "Permission denied"},
+        {"CS__", QStringLiteral("delete from VELM_DBASE..SUBJSELE_CURRENT"), "course selections"},
+        {"CS__", QStringLiteral("update VELM_DBASE..SUBJSELE_HISTORY set sub_score='A+'"),
+         "course selections"},
+        {"CS__",
+         QStringLiteral(
+             "insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO,SUBJECT_GROUP,SUBJECT_ID,DEPARTMENT,YEAR,SEMESTER,"
+             "cr_userid,md_userid) values(115299990,115299990,'GC__9999A','GC__',115,2,'GC__','GC__')"),
+         "department GC__"},
+        {"CS__",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set md_userid='GC__' where RSUBJ_SERNO=%1").arg(cs),
+         "creator"},
+        {"cssuser",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='x' where RSUBJ_SERNO=%1").arg(edu),
+         "department EDU_"},
+        {"cssuser", dudodu::DeleteOfferingBatch(edu.toLongLong(), edu.toLongLong()), "department EDU_"},
+        {"CS__", QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE='x' where DEPARTMENT='CS__'"),
+         "editing is closed", true},
+        {"cssuser", dudodu::StatusUpdateSql(1, gc.toLongLong()), "editing is closed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.account) + ": " + c.sql.toStdString());
+        files.setEditing(c.readOnly ? QStringLiteral("唯讀") : QStringLiteral("讀寫"));
+        auto connection = loggedIn(server, QString::fromUtf8(c.account));
+        ASSERT_TRUE(connection);
+        const QByteArray before = files.contents();
+        const TBatchReply reply = connection->execute(c.sql);
+        EXPECT_TRUE(reply.error.contains(QString::fromUtf8(c.refusal))) << reply.error.toStdString();
+        EXPECT_EQ(files.contents(), before);
+        // The session and the server go on: the account still reads, and writes its own rows.
+        EXPECT_TRUE(connection->execute(QStringLiteral("select count(*) from VELM_DBASE..SEMESUBJECT")).ok());
+    }
+    files.setEditing(QStringLiteral("讀寫"));
+    for (const auto& [account, serial] :
+         {std::pair{"CS__", cs}, std::pair{"cssuser", gc}, std::pair{"office", edu}}) {
+        SCOPED_TRACE(account);
+        auto connection = loggedIn(server, QString::fromUtf8(account));
+        ASSERT_TRUE(connection);
+        const TBatchReply reply = connection->execute(dudodu::StatusUpdateSql(3, serial.toLongLong()));
+        EXPECT_TRUE(reply.ok()) << reply.error.toStdString();
+        EXPECT_EQ(reply.rowsAffected, 1);
+    }
+}
+
+// The audit through the server: one entry per batch that wrote, committed or rolled back, with its
+// account, session and rows; a read-only batch leaves none. The file is the owner's alone.
+TEST(BoundaryServerTest, EveryWriteBatchIsOnRecord) {
+    TestServer server;
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    Files files(server.folder);
+    const QString cs = offeringOf(files, QStringLiteral("CS__"));
+    const QString gc = offeringOf(files, QStringLiteral("GC__"));
+    const QString csCount =
+        files.one(QStringLiteral("select count(*) from VELM_DBASE.SEMESUBJECT where DEPARTMENT='CS__'"));
+    auto department = loggedIn(server, QStringLiteral("CS__"));
+    auto office = loggedIn(server, QStringLiteral("office"));
+    ASSERT_TRUE(department && office);
+    ASSERT_TRUE(department->execute(QStringLiteral("select count(*) from VELM_DBASE..SEMESUBJECT")).ok());
+    ASSERT_TRUE(department
+                    ->execute(QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE=NOTE where "
+                                             "DEPARTMENT='CS__'"))
+                    .ok());
+    ASSERT_FALSE(department->execute(dudodu::StatusUpdateSql(1, gc.toLongLong())).ok());
+    ASSERT_TRUE(office->execute(dudodu::StatusUpdateSql(3, cs.toLongLong())).ok());
+    ASSERT_TRUE(office->execute(QStringLiteral("select 1")).ok());
+
+    const QString file = QDir(server.folder).filePath(QStringLiteral("audit.log"));
+    EXPECT_EQ(QFileInfo(file).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    QList<QJsonObject> entries;
+    QString error;
+    ASSERT_TRUE(server::readAudit(
+        file, 9, {}, [&](const QJsonObject& e) { entries << e; }, &error))
+        << error.toStdString();
+    struct Expected {
+        const char* account;
+        qint64 rows;
+        const char* outcome;
+        QString batchStart;
+    };
+    const Expected expected[] = {
+        {"CS__", csCount.toLongLong(), "committed",
+         QStringLiteral("update VELM_DBASE..SEMESUBJECT set NOTE")},
+        {"CS__", 0, "rolled back", dudodu::StatusUpdateSql(1, gc.toLongLong())},
+        {"office", 1, "committed", dudodu::StatusUpdateSql(3, cs.toLongLong())},
+    };
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject& e = entries[i];
+        EXPECT_EQ(e.value(QStringLiteral("account")).toString(), QString::fromUtf8(expected[i].account));
+        EXPECT_EQ(e.value(QStringLiteral("rows")).toInteger(), expected[i].rows);
+        EXPECT_EQ(e.value(QStringLiteral("outcome")).toString(), QString::fromUtf8(expected[i].outcome));
+        EXPECT_TRUE(e.value(QStringLiteral("batch")).toString().startsWith(expected[i].batchStart));
+        EXPECT_TRUE(e.value(QStringLiteral("address")).toString().startsWith(QStringLiteral("127.0.0.1:")));
+        EXPECT_GT(e.value(QStringLiteral("session")).toInteger(), 0);
+    }
+    EXPECT_EQ(entries[0].value(QStringLiteral("session")), entries[1].value(QStringLiteral("session")));
+    EXPECT_NE(entries[0].value(QStringLiteral("session")), entries[2].value(QStringLiteral("session")));
+    EXPECT_EQ(entries[0].value(QStringLiteral("departments")).toArray(), QJsonArray{QStringLiteral("CS__")});
+    // The operational log still holds no SQL.
+    for (const QString& line : server.logLines())
+        EXPECT_FALSE(line.contains(QStringLiteral("SEMESUBJECT"))) << line.toStdString();
+}
+
+TEST(AuditLogTest, FiltersByAccountDepartmentAndTime) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("audit.log"));
+    server::AuditLog log(file, 0, 9, 10);
+    QString error;
+    ASSERT_TRUE(log.open(&error)) << error.toStdString();
+    const QDateTime t0 = QDateTime(QDate(2026, 12, 13), QTime(9, 0), QTimeZone::utc());
+    ASSERT_TRUE(log.record({t0,
+                            QStringLiteral("CS__"),
+                            QStringLiteral("a"),
+                            1,
+                            QStringLiteral("k"),
+                            {QStringLiteral("CS__")},
+                            2,
+                            false,
+                            false,
+                            QStringLiteral("update one")}));
+    ASSERT_TRUE(log.record({t0.addSecs(3600),
+                            QStringLiteral("cssuser"),
+                            QStringLiteral("a"),
+                            2,
+                            QStringLiteral("k"),
+                            {QStringLiteral("GC__"), QStringLiteral("TH__")},
+                            1,
+                            true,
+                            true,
+                            QStringLiteral("a batch longer than ten characters")}));
+    ASSERT_TRUE(log.record({t0.addSecs(7200),
+                            QStringLiteral("office"),
+                            QStringLiteral("a"),
+                            3,
+                            QStringLiteral("k"),
+                            {},
+                            5,
+                            false,
+                            false,
+                            QStringLiteral("update three")}));
+    struct Case {
+        const char* name;
+        server::AuditFilter filter;
+        QStringList accounts;
+    };
+    const Case cases[] = {
+        {"all", {}, {"CS__", "cssuser", "office"}},
+        {"account", {QStringLiteral("cssuser"), {}, {}, {}}, {"cssuser"}},
+        {"department (the office may change any)",
+         {{}, QStringLiteral("TH__"), {}, {}},
+         {"cssuser", "office"}},
+        {"since", {{}, {}, t0.addSecs(60), {}}, {"cssuser", "office"}},
+        {"until", {{}, {}, {}, t0.addSecs(3600)}, {"CS__", "cssuser"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList accounts;
+        ASSERT_TRUE(server::readAudit(
+            file, 9, c.filter,
+            [&](const QJsonObject& e) { accounts << e.value(QStringLiteral("account")).toString(); },
+            &error));
+        EXPECT_EQ(accounts, c.accounts);
+    }
+    QStringList shown;
+    server::readAudit(
+        file, 9, {QStringLiteral("cssuser"), {}, {}, {}},
+        [&](const QJsonObject& e) { shown << server::formatAuditEntry(e); }, &error);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first(),
+              QStringLiteral("2026-12-13T10:00:00.000Z account=cssuser addr=a session=2 kind=\"k\" "
+                             "departments=GC__,TH__ rows=1 rolled back\n    a batch lo\n    ... (34 "
+                             "characters in all)"));
+}
+
+TEST(AuditLogTest, RotatesBySizeAndKeepsTheNewestFiles) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("audit.log"));
+    server::AuditLog log(file, 400, 2, 100);
+    QString error;
+    ASSERT_TRUE(log.open(&error)) << error.toStdString();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(log.record({QDateTime::currentDateTimeUtc(),
+                                QStringLiteral("CS__"),
+                                QStringLiteral("a"),
+                                quint64(i + 1),
+                                QStringLiteral("k"),
+                                {},
+                                i,
+                                false,
+                                false,
+                                QStringLiteral("update %1").arg(i)}));
+    QList<qint64> sessions;
+    ASSERT_TRUE(server::readAudit(
+        file, 2, {},
+        [&](const QJsonObject& e) { sessions << e.value(QStringLiteral("session")).toInteger(); }, &error));
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".3")));
+    for (const QString& f : {file, file + QStringLiteral(".1"), file + QStringLiteral(".2")}) {
+        EXPECT_LE(QFileInfo(f).size(), 400) << f.toStdString();
+        EXPECT_EQ(QFileInfo(f).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+    // The newest entries, in order, without a gap.
+    ASSERT_FALSE(sessions.isEmpty());
+    EXPECT_EQ(sessions.last(), 20);
+    for (int i = 1; i < sessions.size(); ++i)
+        EXPECT_EQ(sessions[i], sessions[i - 1] + 1);
+}
+
+} // namespace
+} // namespace dudodu::test
