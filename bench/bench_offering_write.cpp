@@ -3,10 +3,12 @@
 // the serial and one rent number per run drawn, the batch composed and executed once with its
 // rentals - on the embedded connection and through dudodu-server over loopback TLS.
 //
-//   bench_offering_write [--inserts 20] [--embedded-only]
+//   bench_offering_write [--inserts 20] [--embedded-only] [--boundary ROUNDS]
 //
 // Prints the time per insert (median, fastest, slowest), the statements sent, the batch's size and
-// the rows it writes. Runs on a copy of the demo database in $DUDODU_BENCH_DB, or of one made at
+// the rows it writes. --boundary: as well, ROUNDS rounds through the server alternating the
+// department's own account CS__ (held to its rows by the row boundary) and the office (not held),
+// the one first in one round, the other in the next. Runs on a copy of the demo database in $DUDODU_BENCH_DB, or of one made at
 // scale 1.
 #include "BenchDemo.h"
 #include "BenchWrites.h"
@@ -58,7 +60,7 @@ class TBenchWriteContext : public OfferingWriteContext {
 
 // Offering number i: a new subject code, two teachers, rooms 1-3 of the room master with three
 // slots each (one run broken by a gap, so four runs and four rentals).
-void Fill(TRULE_SUBJECT& r, int i, const QList<int>& rooms) {
+void Fill(TRULE_SUBJECT& r, int i, const QList<int>& rooms, const QString& account) {
     r.FYear = kYear;
     r.FSemester = kSemester;
     r.FSubjectId = QStringLiteral("BEN_%1A").arg(i, 4, 10, QLatin1Char('0'));
@@ -71,7 +73,7 @@ void Fill(TRULE_SUBJECT& r, int i, const QList<int>& rooms) {
     r.FSName = QStringLiteral("效能測試課程");
     r.FCredit = r.FHour = 3;
     r.FWorkPlace = QStringLiteral("學一");
-    r.FCrUserId = QStringLiteral("office");
+    r.FCrUserId = account;
     r.FTeachers->append({QStringLiteral("1001=甲"), QStringLiteral("1002=乙")});
     const QStringList times[3] = {{"1=3", "1=4", "1=5"}, {"3=6", "3=7", "3=9"}, {"5=1", "5=2", "5=3"}};
     for (int k = 0; k < 3; ++k) {
@@ -88,10 +90,11 @@ struct Figures {
     int statements = 0;
     qsizetype batchBytes = 0;
     int batchRows = 0;
+    QList<double> times; // sorted
 };
 
-Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstNumber,
-                const QList<int>& rooms) {
+Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstNumber, const QList<int>& rooms,
+                const QString& account = QStringLiteral("office")) {
     TRecordingConnection recorder(std::move(connection));
     TQueryDataSet q_tmp(recorder, QStringLiteral("q_tmp"));
     TQueryDataSet query1(recorder, QStringLiteral("query1"));
@@ -101,7 +104,7 @@ Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstN
     for (int i = 0; i < inserts; ++i) {
         TRULE_SUBJECT record(TRULE_SUBJECT::NewBlank);
         record.FQuery = &q_tmp;
-        Fill(record, firstNumber + i, rooms);
+        Fill(record, firstNumber + i, rooms, account);
         const qsizetype before = recorder.batches().size();
         QElapsedTimer clock;
         clock.start();
@@ -118,6 +121,7 @@ Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstN
     figures.median = times[times.size() / 2];
     figures.fastest = times.first();
     figures.slowest = times.last();
+    figures.times = times;
     return figures;
 }
 
@@ -138,7 +142,10 @@ int main(int argc, char** argv) {
                                            QStringLiteral("20"));
     const QCommandLineOption embeddedOnlyOption(QStringLiteral("embedded-only"),
                                                 QStringLiteral("Skip the inserts through dudodu-server."));
-    parser.addOptions({insertsOption, embeddedOnlyOption});
+    const QCommandLineOption boundaryOption(
+        QStringLiteral("boundary"), QStringLiteral("Rounds through the server as CS__ and as the office, alternating."),
+        QStringLiteral("ROUNDS"), QStringLiteral("0"));
+    parser.addOptions({insertsOption, embeddedOnlyOption, boundaryOption});
     parser.process(app);
     const int inserts = std::max(1, parser.value(insertsOption).toInt());
 
@@ -166,6 +173,28 @@ int main(int argc, char** argv) {
         auto tls = server->connect();
         if (!tls) qFatal("office login refused");
         print("loopback ms", measure(std::move(tls), inserts, 1000, rooms));
+    }
+    const int rounds = parser.value(boundaryOption).toInt();
+    if (server && rounds > 0) {
+        // The same inserts of CS__ offerings, by the department itself and by the office in turns.
+        const QString accounts[2] = {QStringLiteral("CS__"), QStringLiteral("office")};
+        QList<double> times[2];
+        int next = 2000;
+        for (int round = 0; round < rounds; ++round) {
+            for (int k = 0; k < 2; ++k) {
+                const int which = (round + k) % 2;
+                auto tls = server->connect(accounts[which]);
+                if (!tls) qFatal("%s login refused", qPrintable(accounts[which]));
+                times[which] << measure(std::move(tls), inserts, next, rooms, accounts[which]).times;
+                next += inserts;
+            }
+        }
+        for (int which = 0; which < 2; ++which) {
+            std::sort(times[which].begin(), times[which].end());
+            std::printf("%-14s %8.1f %8.1f %8.1f   (%lld inserts over %d rounds)\n",
+                        which == 0 ? "CS__ bound ms" : "office ms", times[which][times[which].size() / 2],
+                        times[which].first(), times[which].last(), qlonglong(times[which].size()), rounds);
+        }
     }
     if (!dialogs->shown().isEmpty()) {
         // Ends normally, so that the server child is stopped.

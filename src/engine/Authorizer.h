@@ -1,8 +1,8 @@
 // What each kind of user may do through a session, enforced while the engine prepares a batch's
 // statements (SQLite's authorizer): reading is open, writing goes by table, and schema changes,
 // ATTACH and PRAGMA are refused to everyone. The rows a user may touch within a table (its own
-// departments, the editing period) stay the client's check: those rules depend on the row's values
-// and the configuration, not on the statement.
+// departments, the editing period) depend on the row's values and the configuration rather than on
+// the statement: RowBoundary.h holds a session to them.
 #pragma once
 
 #include <QString>
