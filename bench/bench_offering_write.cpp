@@ -8,8 +8,8 @@
 // Prints the time per insert (median, fastest, slowest), the statements sent, the batch's size and
 // the rows it writes. --boundary: as well, ROUNDS rounds through the server alternating the
 // department's own account CS__ (held to its rows by the row boundary) and the office (not held),
-// the one first in one round, the other in the next. Runs on a copy of the demo database in $DUDODU_BENCH_DB, or of one made at
-// scale 1.
+// the one first in one round, the other in the next. Runs on a copy of the demo database in
+// $DUDODU_BENCH_DB, or of one made at scale 1.
 #include "BenchDemo.h"
 #include "BenchWrites.h"
 #include "ServerHarness.h"
@@ -93,8 +93,8 @@ struct Figures {
     QList<double> times; // sorted
 };
 
-Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstNumber, const QList<int>& rooms,
-                const QString& account = QStringLiteral("office")) {
+Figures measure(std::unique_ptr<TConnection> connection, int inserts, int firstNumber,
+                const QList<int>& rooms, const QString& account = QStringLiteral("office")) {
     TRecordingConnection recorder(std::move(connection));
     TQueryDataSet q_tmp(recorder, QStringLiteral("q_tmp"));
     TQueryDataSet query1(recorder, QStringLiteral("query1"));
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption embeddedOnlyOption(QStringLiteral("embedded-only"),
                                                 QStringLiteral("Skip the inserts through dudodu-server."));
     const QCommandLineOption boundaryOption(
-        QStringLiteral("boundary"), QStringLiteral("Rounds through the server as CS__ and as the office, alternating."),
+        QStringLiteral("boundary"),
+        QStringLiteral("Rounds through the server as CS__ and as the office, alternating."),
         QStringLiteral("ROUNDS"), QStringLiteral("0"));
     parser.addOptions({insertsOption, embeddedOnlyOption, boundaryOption});
     parser.process(app);
