@@ -679,6 +679,7 @@ namespace {
 // The client's write paths as each kind of user, with the session's row boundary in place: on its
 // own department's rows each runs as it does for the office; on another department's rows each is
 // refused with the rule and that department named, and the tables are left exactly as they were.
+// Combining classes is the office's (the inspection window): refused to the others on any rows.
 class BoundaryFlow : public WriteFlow {
   protected:
     // A second engine on the same copy, as a session of the kind sees it.
@@ -739,6 +740,8 @@ const Kind kKinds[] = {
 struct Path {
     const char* name;
     std::function<QString(const QString& department, const QString& account, qint64 serial)> batch;
+    bool officeOnly = false; // a path of the office's windows: refused to the others on any rows
+    bool adds = false;       // it adds an offering rather than changing a stored one
 };
 
 TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
@@ -746,8 +749,10 @@ TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
     const QString other = QStringLiteral("GC__");
     QList<qint64> ownSerials = singleOfferingsWithRentals(own);
     QList<qint64> otherSerials = singleOfferingsWithRentals(other);
-    ASSERT_GE(ownSerials.size(), 9);
-    ASSERT_GE(otherSerials.size(), 9);
+    ASSERT_GE(ownSerials.size(), 13);
+    ASSERT_GE(otherSerials.size(), 13);
+    // The groups the combine path joins offerings into, one per department.
+    const QHash<QString, qint64> heads{{own, ownSerials.takeLast()}, {other, otherSerials.takeLast()}};
     const auto insert = [this](const QString& dep, const QString& account, qint64) {
         OfferingWrite o = newOffering();
         o.department = o.belong = o.preDepyrCode = dep;
@@ -768,13 +773,33 @@ TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
         o.rentNos = {freeNumber()};
         return dudodu::UpdateOfferingBatch(o, true, true);
     };
-    const auto status = [](const QString&, const QString&, qint64 serial) {
-        return dudodu::StatusUpdateSql(1, serial);
+    const auto status = [this](const QString&, const QString&, qint64 serial) {
+        const QString now = one(
+            db, QStringLiteral("select status from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1").arg(serial));
+        return dudodu::StatusUpdateSql(now == QLatin1String("1") ? 2 : 1, serial);
     };
     const auto remove = [](const QString&, const QString&, qint64 serial) {
         return dudodu::DeleteOfferingBatch(serial, serial);
     };
-    const Path paths[] = {{"insert", insert}, {"update", update}, {"status", status}, {"delete", remove}};
+    // Expansion stores each new section with the insert of a save, as an expanded one.
+    const auto expansion = [this](const QString& dep, const QString& account, qint64) {
+        OfferingWrite o = newOffering();
+        o.department = o.belong = o.preDepyrCode = dep;
+        o.subjectId = dep + QStringLiteral("9102AB");
+        o.sName += QStringLiteral("AB");
+        o.isExpand = 1;
+        o.crUserId = account;
+        return dudodu::InsertOfferingBatch(o);
+    };
+    const auto combine = [&heads](const QString& dep, const QString&, qint64 serial) {
+        return dudodu::JoinClassBatch(serial, heads.value(dep));
+    };
+    const Path paths[] = {{"insert", insert, false, true},
+                          {"update", update},
+                          {"status", status},
+                          {"delete", remove},
+                          {"expansion", expansion, false, true},
+                          {"combine", combine, true}};
     for (const Kind& k : kKinds) {
         auto engine = session(k.kind, k.departments, k.account);
         ASSERT_TRUE(engine);
@@ -782,11 +807,11 @@ TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
             for (const bool ownRows : {true, false}) {
                 SCOPED_TRACE(std::string(k.name) + " " + p.name + (ownRows ? " own" : " other"));
                 const QString dep = ownRows ? own : other;
-                const qint64 serial = (ownRows ? ownSerials : otherSerials).takeFirst();
+                const qint64 serial = p.adds ? 0 : (ownRows ? ownSerials : otherSerials).takeFirst();
                 const QString batch = p.batch(dep, k.account, serial);
                 const QByteArray before = contents();
                 const BatchResult r = engine->execute(batch);
-                if (ownRows || !k.bound) {
+                if (!k.bound || (ownRows && !p.officeOnly)) {
                     EXPECT_TRUE(r.ok()) << r.error.toStdString();
                     EXPECT_TRUE(r.errors.isEmpty()) << r.errors.join(u'\n').toStdString();
                     EXPECT_NE(contents(), before);
@@ -794,7 +819,12 @@ TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
                 }
                 EXPECT_TRUE(r.error.startsWith(QStringLiteral("Permission denied: ")))
                     << r.error.toStdString();
-                EXPECT_TRUE(r.error.contains(QStringLiteral("department GC__"))) << r.error.toStdString();
+                // (Combining its own classes stops at the first row of the old group's rentals that it
+                // would take along.)
+                if (!ownRows) {
+                    EXPECT_TRUE(r.error.contains(QStringLiteral("department ") + dep))
+                        << r.error.toStdString();
+                }
                 EXPECT_TRUE(r.rolledBack);
                 EXPECT_EQ(contents(), before);
             }
