@@ -163,6 +163,74 @@ TEST(BoundaryServerTest, AttacksWithOneDepartmentsPasswordChangeNothing) {
     }
 }
 
+// The editor's save of a new offering (the batch with its rows and rentals) through the server: a
+// department and a curriculum-system user save into their own departments and are refused in
+// another, which is left as it was.
+TEST(BoundaryServerTest, TheSaveOfANewOfferingRunsForOwnDepartmentsOnly) {
+    TestServer server;
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    Files files(server.folder);
+    const QList<QStringList> window =
+        files.rows(QStringLiteral("select SDATE, EDATE from GADEP.RMR_YEARSEME where YEAR=115 and SEME=2"));
+    ASSERT_EQ(window.size(), 1);
+    struct Case {
+        const char* account;
+        const char* department;
+        bool allowed;
+    };
+    const Case cases[] = {{"CS__", "CS__", true},
+                          {"CS__", "GC__", false},
+                          {"cssuser", "GC__", true},
+                          {"cssuser", "EDU_", false},
+                          {"office", "EDU_", true}};
+    qint64 serial = 115299900;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.account) + " saves for " + c.department);
+        const auto free = [&] {
+            while (files.one(
+                       QStringLiteral("select count(*) from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1 or "
+                                      "SUBJECT_GROUP=%1")
+                           .arg(++serial)) != QLatin1String("0") ||
+                   files.one(QStringLiteral("select count(*) from GADEP.RMR_Rent_master where rent_no='%1'")
+                                 .arg(serial)) != QLatin1String("0")) {
+            }
+            return serial;
+        };
+        dudodu::OfferingWrite o;
+        o.rsubjSerno = o.subjectGroup = free();
+        o.department = o.belong = QString::fromUtf8(c.department);
+        o.depyrCode = o.department + QStringLiteral("115B1");
+        o.subjectId = o.department + QStringLiteral("9201A");
+        o.year = 115;
+        o.semester = 2;
+        o.yearText = QStringLiteral("115");
+        o.semesterText = QStringLiteral("2");
+        o.sName = QStringLiteral("邊界測試");
+        o.crUserId = QString::fromUtf8(c.account);
+        o.teachers = {{10001, QStringLiteral("甲")}};
+        o.fields = {{QStringLiteral("1"), QStringLiteral("人文與藝術")}};
+        o.rooms = {{101, QStringLiteral("綜101"), 1, {{4, 3}, {4, 4}}}};
+        o.featured = {QStringLiteral("永續發展課程")};
+        o.rentStart = window[0][0];
+        o.rentEnd = window[0][1];
+        o.rentNos = {QString::number(free())};
+        auto connection = loggedIn(server, QString::fromUtf8(c.account));
+        ASSERT_TRUE(connection);
+        const QByteArray before = files.contents();
+        const TBatchReply reply = connection->execute(dudodu::InsertOfferingBatch(o));
+        const QString stored = files.one(
+            QStringLiteral("select count(*) from GADEP.RMR_Rent_list where rent_no='%1'").arg(o.rentNos[0]));
+        if (c.allowed) {
+            EXPECT_TRUE(reply.ok()) << reply.error.toStdString();
+            EXPECT_GT(stored.toInt(), 0) << "the rentals are booked";
+        } else {
+            EXPECT_TRUE(reply.error.contains(QStringLiteral("department ") + o.department))
+                << reply.error.toStdString();
+            EXPECT_EQ(files.contents(), before);
+        }
+    }
+}
+
 // The audit through the server: one entry per batch that wrote, committed or rolled back, with its
 // account, session and rows; a read-only batch leaves none. The file is the owner's alone.
 TEST(BoundaryServerTest, EveryWriteBatchIsOnRecord) {
