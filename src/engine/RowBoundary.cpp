@@ -223,7 +223,12 @@ void RowBoundary::startBatch() {
     m_editingOpen = false;
     if (!m_editingQuery) return;
     sqlite3_reset(m_editingQuery);
-    if (sqlite3_step(m_editingQuery) == SQLITE_ROW)
+    m_editingError.clear();
+    const int rc = sqlite3_step(m_editingQuery);
+    // A setting that cannot be read (the files stayed locked) closes editing for this batch, and
+    // the refusal says so rather than that editing is closed.
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_editingError = QString::fromUtf8(sqlite3_errmsg(m_db));
+    if (rc == SQLITE_ROW)
         m_editingOpen =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_editingQuery, 0))) ==
             editingOpenValue();
@@ -242,6 +247,11 @@ QString RowBoundary::refusalText(const QString& rule, const QString& table, cons
                   .arg(m_kind == UserKind::Department ? QStringLiteral("its department")
                                                       : QStringLiteral("its granted departments"))
             : QStringLiteral("belongs to the department %1").arg(department.trimmed());
+    if (!m_editingOpen && !m_editingError.isEmpty())
+        return QStringLiteral(
+                   "Permission denied: the editing setting (課程設計資料修改設定) could not be read "
+                   "(%1), so %2 may change no rows; the row of %3 %4.")
+            .arg(m_editingError, who, table, owner);
     if (!m_editingOpen)
         return QStringLiteral(
                    "Permission denied: editing is closed (課程設計資料修改設定 is not %1), so %2 may "

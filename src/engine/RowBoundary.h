@@ -63,6 +63,7 @@ class RowBoundary {
     QString m_account;
     // Per batch.
     bool m_editingOpen = false;
+    QString m_editingError;                         // why the setting could not be read, if it could not
     QSet<qint64> m_deletedSerials, m_deletedGroups; // offerings this batch deleted (allowed ones)
     QString m_refusal;
 };
