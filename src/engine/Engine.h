@@ -49,6 +49,15 @@ struct ReplyLimits {
     QString exceeded(qint64 replyRows, qint64 replyBytes) const;
 };
 
+// Bounds on one batch; 0 for none. A batch past its time stops with an error naming the limit (a
+// transaction it left open is rolled back); one of too many statements is refused before it runs;
+// a statement that builds a longer text or blob fails.
+struct BatchLimits {
+    int timeMs = 0;
+    int statements = 0; // every statement of the batch, those inside blocks and ifs included
+    int valueBytes = 0; // the longest text or blob a statement may build (SQLite's length limit)
+};
+
 // One engine is one connection: use it from one thread at a time.
 class Engine {
   public:
@@ -79,6 +88,11 @@ class Engine {
     // beyond it fail with a text naming the table. Administrator (the default) lifts every limit.
     void setUserKind(UserKind kind);
     void setReplyLimits(ReplyLimits limits);
+    void setBatchLimits(BatchLimits limits);
+    // Thread-safe: stops the batch now running, within a moment, and every later one (the session
+    // the engine served has ended). A commit already under way finishes, all of it or none; a
+    // transaction left open is rolled back.
+    void cancel();
     // How long a batch that writes waits for the batches writing before it (in this process, in
     // the order they asked, and in other programs); past it, the batch stops with an error saying
     // so before it has written anything.

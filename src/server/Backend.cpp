@@ -15,6 +15,8 @@ class EngineBackend : public Backend {
     TBatchReply execute(const QString& batch) override { return toBatchReply(m_engine->execute(batch)); }
     void restrictTo(engine::UserKind kind) override { m_engine->setUserKind(kind); }
     void setReplyLimits(engine::ReplyLimits limits) override { m_engine->setReplyLimits(limits); }
+    void setBatchLimits(engine::BatchLimits limits) override { m_engine->setBatchLimits(limits); }
+    void cancel() override { m_engine->cancel(); }
 
   private:
     std::unique_ptr<engine::Engine> m_engine;
@@ -26,6 +28,12 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine) {
     return std::make_unique<EngineBackend>(std::move(engine));
 }
 
+engine::BatchLimits batchLimits(const ServerConfig& config) {
+    engine::BatchLimits limits;
+    limits.timeMs = config.maxBatchMs;
+    return limits;
+}
+
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error) {
     std::unique_ptr<Backend> backend;
     if (config.backend == ServerConfig::Backend::Odbc) {
@@ -34,7 +42,10 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
         engine->setWriteWait(config.writeWaitMs);
         backend = engineBackend(std::move(engine));
     }
-    if (backend) backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+    if (backend) {
+        backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+        backend->setBatchLimits(batchLimits(config));
+    }
     return backend;
 }
 
@@ -46,7 +57,10 @@ std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::uniq
                                                                                : config.odbcDepartment;
         if (!connection.isEmpty()) {
             auto own = openOdbcBackend(connection, error);
-            if (own) own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+            if (own) {
+                own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+                own->setBatchLimits(batchLimits(config));
+            }
             return own;
         }
     }

@@ -48,7 +48,8 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
     if (!listen.isEmpty() && !c.listen.setAddress(listen))
         why = QStringLiteral("listen = \"%1\" is not an address").arg(listen);
     int idleSeconds = c.idleTimeoutMs / 1000, loginSeconds = c.loginTimeoutMs / 1000,
-        handshakeSeconds = c.handshakeTimeoutMs / 1000, writeWaitSeconds = c.writeWaitMs / 1000;
+        handshakeSeconds = c.handshakeTimeoutMs / 1000, writeWaitSeconds = c.writeWaitMs / 1000,
+        batchSeconds = c.maxBatchMs / 1000;
     if (why.isEmpty() && readNumber(ini, QStringLiteral("server/port"), &c.port, 0, &why) &&
         readNumber(ini, QStringLiteral("server/max_frame_bytes"), &c.maxFrameBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/max_pipelined"), &c.maxPipelined, 1, &why) &&
@@ -64,12 +65,14 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/max_pending_per_address"), &c.maxPendingPerAddress, 1, &why) &&
         readNumber(ini, QStringLiteral("server/io_threads"), &c.ioThreads, 0, &why) &&
         readNumber(ini, QStringLiteral("server/batch_threads"), &c.batchThreads, 0, &why) &&
-        readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why)) {
+        readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_s"), &batchSeconds, 1, &why)) {
         c.idleTimeoutMs = int(qMin<qint64>(qint64(idleSeconds) * 1000, std::numeric_limits<int>::max()));
         c.loginTimeoutMs = int(qMin<qint64>(qint64(loginSeconds) * 1000, std::numeric_limits<int>::max()));
         c.handshakeTimeoutMs =
             int(qMin<qint64>(qint64(handshakeSeconds) * 1000, std::numeric_limits<int>::max()));
         c.writeWaitMs = int(qMin<qint64>(qint64(writeWaitSeconds) * 1000, std::numeric_limits<int>::max()));
+        c.maxBatchMs = int(qMin<qint64>(qint64(batchSeconds) * 1000, std::numeric_limits<int>::max()));
     }
     c.certificateFile = path(QStringLiteral("server/certificate"));
     c.keyFile = path(QStringLiteral("server/key"));

@@ -20,6 +20,8 @@
 //   max_pending_per_address=64  the same, from one address
 //   write_wait_s=60           embedded: how long a batch that writes waits for the batches writing
 //                             before it (in arrival order); past it, it stops without writing
+//   max_batch_s=30            how long one batch may run, its waits included; past it, it stops and
+//                             a transaction it left open is rolled back
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
@@ -61,6 +63,7 @@ struct ServerConfig {
     int maxPendingLogins = 128;
     int maxPendingPerAddress = 64;
     int writeWaitMs = 60 * 1000;
+    int maxBatchMs = 30 * 1000;
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;

@@ -146,7 +146,7 @@ void Session::handle(protocol::Message&& message) {
 void Session::execute(QByteArray frame) {
     runInPool([backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
                threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
-               address = m_address]() -> SessionHost::Done {
+               address = m_address, gone = m_gone]() -> SessionHost::Done {
         protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
         if (decoded.status != protocol::Decoded::Status::Frame) {
             return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
@@ -159,7 +159,15 @@ void Session::execute(QByteArray frame) {
                 session.frameRefused(why);
             };
         }
+        QElapsedTimer clock;
+        clock.start();
         TBatchReply reply = backend->execute(request->batch);
+        if (gone->load()) {
+            log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
+                           .arg(whoText(account, address))
+                           .arg(clock.elapsed()));
+            return [](Session&) {};
+        }
         if (!reply.ok())
             log->write(
                 QStringLiteral("statement-error %1 (server text not logged)").arg(whoText(account, address)));
@@ -219,8 +227,9 @@ void Session::loginDone(LoginOutcome& outcome) {
 bool Session::runInPool(std::function<SessionHost::Done()> job) {
     m_busy = true;
     m_timeout.stop(); // a queued or running job is not idleness
-    return m_context.pool->submit(
-        [host = m_host, id = m_id, job = std::move(job)] { host->post(id, job()); });
+    return m_context.pool->submit([host = m_host, id = m_id, job = std::move(job), gone = m_gone] {
+        if (!gone->load()) host->post(id, job());
+    });
 }
 
 void Session::send(const protocol::Message& message) {
@@ -243,7 +252,10 @@ void Session::end(const QString& reason, bool tellPeer, bool isError) {
                              .arg(m_clock.isValid() ? m_clock.elapsed() : 0)
                              .arg(m_requests)
                              .arg(reason));
-    m_backend.reset(); // a batch still running keeps the engine until it has finished
+    m_gone->store(true);
+    // A batch still running stops within a moment (and keeps the engine until then).
+    if (m_backend) m_backend->cancel();
+    m_backend.reset();
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         QMetaObject::invokeMethod(this, &Session::finished, Qt::QueuedConnection);
         return;

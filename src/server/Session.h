@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -95,6 +96,8 @@ class Session : public QObject {
     bool m_ended = false;
     bool m_busy = false; // a job of this session is queued or running
     bool m_serving = false;
+    // Set once the session has ended: its jobs still waiting in the pool do not start.
+    std::shared_ptr<std::atomic<bool>> m_gone = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace dudodu::server

@@ -1,0 +1,111 @@
+// One account against a real server on loopback, trying to hold it: batches that would run for
+// hours, clients that leave in the middle of a batch. Each is stopped, leaves the tables as they
+// were, and the server goes on serving others.
+#include "ServerFixture.h"
+
+#include "db/DataModule.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace dudodu::test {
+namespace {
+
+// Rows of a table that one batch of each case below would change, as one number.
+const QString kTouched =
+    QStringLiteral("select (select count(*) from VELM_DBASE..SEMETEACHER where TCHER_NAME = 'limits') + "
+                   "(select count(*) from VELM_DBASE..SEMESUBJECT where S_NAME = 'limits') as n");
+
+// A four-way cross join of the offerings: far more rows than any batch could go through.
+QString crossJoin(const QString& select) {
+    return select +
+           QStringLiteral(" from VELM_DBASE..SEMESUBJECT a cross join VELM_DBASE..SEMESUBJECT b "
+                          "cross join VELM_DBASE..SEMESUBJECT c cross join VELM_DBASE..SEMESUBJECT d");
+}
+
+qint64 number(TDM& client, const QString& sql) {
+    const TBatchReply r = client.DBCON().execute(sql);
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    return r.results.value(0).rows.value(0).value(0).toLongLong();
+}
+
+// A batch that would run for hours stops at max_batch_s with an error naming it; what it wrote in
+// its transaction is rolled back, and the databases take other writes right afterwards (a
+// transaction held open by a never-ending batch does not block them for good).
+TEST(LimitsTest, ABatchStopsAtItsTimeLimit) {
+    TestServer server([](server::ServerConfig& c) { c.maxBatchMs = 1000; });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    TDM attacker(server.connection());
+    ASSERT_TRUE(attacker.Connect(QStringLiteral("office"), kDemoPassword));
+    const struct {
+        const char* name;
+        QString batch;
+    } cases[] = {
+        {"cross join", crossJoin(QStringLiteral("select count(*) as n"))},
+        {"cross join in a transaction that wrote",
+         QStringLiteral(
+             "begin transaction\ninsert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,TCHER_NAME) "
+             "values(799999,1,1,'limits')\nupdate VELM_DBASE..SEMESUBJECT set S_NAME = 'limits' "
+             "where RSUBJ_SERNO = (") +
+             crossJoin(QStringLiteral("select count(*)")) + QStringLiteral(")\ncommit transaction")},
+        {"a statement that waits on its own read",
+         QStringLiteral("begin transaction\ninsert "
+                        "VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,"
+                        "TCHER_NO,TCHER_NAME) values(799999,2,2,'"
+                        "limits')\n") +
+             crossJoin(QStringLiteral("select max(a.S_NAME) as x")) + QStringLiteral("\ncommit transaction")},
+    };
+    TDM other(server.connection());
+    ASSERT_TRUE(other.Connect(QStringLiteral("programmer"), kDemoPassword));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer clock;
+        clock.start();
+        const TBatchReply stopped = attacker.DBCON().execute(c.batch);
+        EXPECT_FALSE(stopped.ok());
+        EXPECT_EQ(stopped.error, QStringLiteral("The batch ran longer than the server's limit of 1 seconds "
+                                                "(max_batch_s) and was stopped."));
+        EXPECT_LT(clock.elapsed(), 10000) << "stopped, but long after its limit";
+        EXPECT_EQ(number(other, kTouched), 0);
+        const TBatchReply write = other.DBCON().execute(
+            QStringLiteral("insert VELM_DBASE..SEMESALARYGROUP(salary_id, descrip) values(%1, 'after')")
+                .arg(9300 + (&c - cases)));
+        EXPECT_TRUE(write.ok()) << write.error.toStdString();
+        EXPECT_EQ(number(attacker, QStringLiteral("select 7 as n")), 7) << "the session ended";
+    }
+}
+
+// A client that closes its socket in the middle of a write batch: the server stops the batch
+// within a moment (the log says so), rolls its transaction back and serves the next writer.
+TEST(LimitsTest, AClientThatLeavesCancelsItsBatch) {
+    TestServer server;
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    RawClient raw(server);
+    ASSERT_TRUE(raw.encrypted());
+    raw.send(protocol::encodeFrame(protocol::LoginRequest{QStringLiteral("office"), kDemoPassword, {}, {}}));
+    ASSERT_TRUE(raw.socket.waitForReadyRead(5000));
+    raw.send(protocol::encodeFrame(protocol::ExecuteRequest{
+        QStringLiteral(
+            "begin transaction\ninsert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,TCHER_NAME) "
+            "values(799999,1,1,'limits')\nupdate VELM_DBASE..SEMESUBJECT set S_NAME = 'limits' where "
+            "RSUBJ_SERNO = (") +
+            crossJoin(QStringLiteral("select count(*)")) + QStringLiteral(")\ncommit transaction"),
+        true}));
+    raw.socket.waitForBytesWritten(1000);
+    QThread::msleep(300); // the batch runs
+    QElapsedTimer clock;
+    clock.start();
+    raw.socket.abort();
+    ASSERT_TRUE(server.waitForLog({QStringLiteral("batch-cancelled"), QStringLiteral("office")}, 5000));
+    EXPECT_LT(clock.elapsed(), 5000);
+    TDM next(server.connection());
+    ASSERT_TRUE(next.Connect(QStringLiteral("programmer"), kDemoPassword));
+    EXPECT_EQ(number(next, kTouched), 0);
+    const TBatchReply write = next.DBCON().execute(QStringLiteral(
+        "begin transaction\ninsert VELM_DBASE..SEMESALARYGROUP(salary_id, descrip) values(9310, 'next')\n"
+        "commit transaction"));
+    EXPECT_TRUE(write.ok()) << write.error.toStdString();
+}
+
+} // namespace
+} // namespace dudodu::test
