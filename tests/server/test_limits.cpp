@@ -75,6 +75,36 @@ TEST(LimitsTest, ABatchStopsAtItsTimeLimit) {
     }
 }
 
+// A writer that holds its turn but finds a long reader in its way at the commit says that it waited
+// for reads (not for other writes), and writes nothing.
+TEST(LimitsTest, AWriterBehindALongReaderSaysItWaitedForReads) {
+    TestServer server([](server::ServerConfig& c) {
+        c.maxBatchMs = 4000;
+        c.writeWaitMs = 1000;
+    });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    TBatchReply read;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        TDM client(server.connection());
+        if (client.Connect(QStringLiteral("office"), kDemoPassword))
+            read = client.DBCON().execute(crossJoin(QStringLiteral("select count(*) as n")));
+    }));
+    reader->start();
+    TDM writer(server.connection());
+    ASSERT_TRUE(writer.Connect(QStringLiteral("programmer"), kDemoPassword));
+    QThread::msleep(500);
+    const TBatchReply write = writer.DBCON().execute(
+        QStringLiteral("insert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,TCHER_NAME) "
+                       "values(799999,1,1,'limits')"));
+    reader->wait();
+    EXPECT_EQ(write.error,
+              QStringLiteral("The databases stayed busy with other batches' reads for more than 1 "
+                             "seconds; the batch stopped, and its unfinished change was rolled "
+                             "back."));
+    EXPECT_TRUE(read.error.contains(QStringLiteral("max_batch_s"))) << read.error.toStdString();
+    EXPECT_EQ(number(writer, kTouched), 0);
+}
+
 // A client that closes its socket in the middle of a write batch: the server stops the batch
 // within a moment (the log says so), rolls its transaction back and serves the next writer.
 TEST(LimitsTest, AClientThatLeavesCancelsItsBatch) {
