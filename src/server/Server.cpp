@@ -91,7 +91,7 @@ bool Server::start(QString* error) {
                      .arg(m_listener.errorString());
         return false;
     }
-    m_pool = std::make_unique<BatchPool>(m_config.batchThreads);
+    m_pool = std::make_unique<BatchPool>(m_config.batchThreads, m_config.maxBatchesPerAccount);
     const int ioThreads =
         m_config.ioThreads > 0 ? m_config.ioThreads : qMax(1, QThread::idealThreadCount() / 2);
     for (int i = 0; i < ioThreads; ++i) {
@@ -240,7 +240,7 @@ void Server::adopt(QSslSocket* socket) {
     QMetaObject::invokeMethod(
         io->host.get(),
         [host = io->host.get(), socket = owned.release(),
-         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get()}] {
+         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get(), &m_accounts}] {
             host->adopt(socket, context);
         },
         Qt::QueuedConnection);

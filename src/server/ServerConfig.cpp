@@ -58,6 +58,9 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/login_timeout_s"), &loginSeconds, 1, &why) &&
         readNumber(ini, QStringLiteral("server/compress_threshold"), &c.compressThreshold, 0, &why) &&
         readNumber(ini, QStringLiteral("server/max_sessions"), &c.maxSessions, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_sessions_per_account"), &c.maxSessionsPerAccount, 1,
+                   &why) &&
+        readNumber(ini, QStringLiteral("server/max_batches_per_account"), &c.maxBatchesPerAccount, 1, &why) &&
         readNumber(ini, QStringLiteral("server/max_reply_rows"), &c.maxReplyRows, 1, &why) &&
         readNumber(ini, QStringLiteral("server/max_reply_bytes"), &c.maxReplyBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/handshake_timeout_s"), &handshakeSeconds, 1, &why) &&

@@ -15,6 +15,8 @@
 //   max_reply_rows=1000000    rows one batch may return (all its result sets); beyond, it fails
 //   max_reply_bytes=268435456 about the memory those rows may take; beyond, the batch fails
 //   max_sessions=200          sessions open at once (a connection beyond them is refused)
+//   max_sessions_per_account=8  sessions of one account open at once; a login beyond them is refused
+//   max_batches_per_account=4 batches of one account running at once; its others wait their turn
 //   handshake_timeout_s=5     a connection that has not finished its TLS handshake by then is closed
 //   max_pending_logins=128    connections in their handshake or not logged in yet, from anywhere
 //   max_pending_per_address=64  the same, from one address
@@ -57,6 +59,8 @@ struct ServerConfig {
     int loginTimeoutMs = 15 * 1000;
     qsizetype compressThreshold = 8 * 1024;
     int maxSessions = 200;
+    int maxSessionsPerAccount = 8;
+    int maxBatchesPerAccount = 4;
     qint64 maxReplyRows = 1000 * 1000;
     qint64 maxReplyBytes = 256 * 1024 * 1024;
     int handshakeTimeoutMs = 5 * 1000;

@@ -1,6 +1,7 @@
 #include "server/Session.h"
 
 #include "accounts/AccountStore.h"
+#include "server/AccountSessions.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
 #include "server/LoginService.h"
@@ -144,37 +145,40 @@ void Session::handle(protocol::Message&& message) {
 }
 
 void Session::execute(QByteArray frame) {
-    runInPool([backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
-               threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
-               address = m_address, gone = m_gone]() -> SessionHost::Done {
-        protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
-        if (decoded.status != protocol::Decoded::Status::Frame) {
-            return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
-                session.frameRefused(why);
+    runInPool(
+        [backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
+         threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
+         address = m_address, gone = m_gone]() -> SessionHost::Done {
+            protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
+            if (decoded.status != protocol::Decoded::Status::Frame) {
+                return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
+                    session.frameRefused(why);
+                };
+            }
+            auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
+            if (!request) {
+                return [why = unexpectedText(decoded.message, true)](Session& session) {
+                    session.frameRefused(why);
+                };
+            }
+            QElapsedTimer clock;
+            clock.start();
+            TBatchReply reply = backend->execute(request->batch);
+            if (gone->load()) {
+                log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
+                               .arg(whoText(account, address))
+                               .arg(clock.elapsed()));
+                return [](Session&) {};
+            }
+            if (!reply.ok())
+                log->write(QStringLiteral("statement-error %1 (server text not logged)")
+                               .arg(whoText(account, address)));
+            if (!request->wantRows) reply.results.clear();
+            return [frame = protocol::encodeFrame(reply, threshold)](Session& session) {
+                session.replyDone(frame);
             };
-        }
-        auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
-        if (!request) {
-            return [why = unexpectedText(decoded.message, true)](Session& session) {
-                session.frameRefused(why);
-            };
-        }
-        QElapsedTimer clock;
-        clock.start();
-        TBatchReply reply = backend->execute(request->batch);
-        if (gone->load()) {
-            log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
-                           .arg(whoText(account, address))
-                           .arg(clock.elapsed()));
-            return [](Session&) {};
-        }
-        if (!reply.ok())
-            log->write(
-                QStringLiteral("statement-error %1 (server text not logged)").arg(whoText(account, address)));
-        if (!request->wantRows) reply.results.clear();
-        return
-            [frame = protocol::encodeFrame(reply, threshold)](Session& session) { session.replyDone(frame); };
-    });
+        },
+        m_accountKey);
 }
 
 void Session::frameRefused(const QString& reason) {
@@ -216,6 +220,18 @@ void Session::loginDone(LoginOutcome& outcome) {
         end(outcome.endReason, false, outcome.endIsError);
         return;
     }
+    if (!m_context.accounts->admit(outcome.account)) {
+        // The account's other sessions stay; this one goes before it has taken anything.
+        send(protocol::LoginVerdict{
+            false, QStringLiteral("The account %1 already has %2 sessions open, as many as the server allows "
+                                  "for one account (max_sessions_per_account).")
+                       .arg(outcome.account)
+                       .arg(m_context.accounts->perAccount())});
+        m_account = outcome.account;
+        end(QStringLiteral("too many sessions of the account"), false, false);
+        return;
+    }
+    m_accountKey = AccountSessions::key(outcome.account);
     m_account = outcome.account;
     m_stamp = outcome.stamp;
     m_backend = std::move(outcome.backend);
@@ -224,12 +240,14 @@ void Session::loginDone(LoginOutcome& outcome) {
     serveBuffer();
 }
 
-bool Session::runInPool(std::function<SessionHost::Done()> job) {
+bool Session::runInPool(std::function<SessionHost::Done()> job, const QString& group) {
     m_busy = true;
     m_timeout.stop(); // a queued or running job is not idleness
-    return m_context.pool->submit([host = m_host, id = m_id, job = std::move(job), gone = m_gone] {
-        if (!gone->load()) host->post(id, job());
-    });
+    return m_context.pool->submit(
+        [host = m_host, id = m_id, job = std::move(job), gone = m_gone] {
+            if (!gone->load()) host->post(id, job());
+        },
+        group);
 }
 
 void Session::send(const protocol::Message& message) {
@@ -253,6 +271,8 @@ void Session::end(const QString& reason, bool tellPeer, bool isError) {
                              .arg(m_requests)
                              .arg(reason));
     m_gone->store(true);
+    if (!m_accountKey.isEmpty()) m_context.accounts->release(m_accountKey);
+    m_accountKey.clear();
     // A batch still running stops within a moment (and keeps the engine until then).
     if (m_backend) m_backend->cancel();
     m_backend.reset();

@@ -21,6 +21,7 @@ class AccountStore;
 
 namespace dudodu::server {
 
+class AccountSessions;
 class Backend;
 class BatchPool;
 class LoginService;
@@ -35,6 +36,7 @@ struct SessionContext {
     LoginService* login = nullptr;
     ServerLog* log = nullptr;
     BatchPool* pool = nullptr;
+    AccountSessions* accounts = nullptr;
 };
 
 class Session : public QObject {
@@ -75,8 +77,8 @@ class Session : public QObject {
     void send(const protocol::Message& message);
     void sendFrame(const QByteArray& frame);
     // Runs job on the pool; done then runs on this session's thread, unless the session is gone.
-    // True when the job has to wait for a thread of the pool.
-    bool runInPool(std::function<std::function<void(Session&)>()> job);
+    // True when the job has to wait for a thread of the pool. group: the pool's limit per account.
+    bool runInPool(std::function<std::function<void(Session&)>()> job, const QString& group = {});
     // Ends the session once: logs why, tells the peer (when it should know) and disconnects.
     void end(const QString& reason, bool tellPeer, bool isError);
     QString who() const;
@@ -88,6 +90,7 @@ class Session : public QObject {
     QString m_address;
     QString m_account;
     QString m_stamp;                    // the account's credential stamp at login
+    QString m_accountKey;               // set while the session counts among its account's
     std::shared_ptr<Backend> m_backend; // set once logged in; a running batch holds it too
     QByteArray m_buffer;
     QTimer m_timeout;

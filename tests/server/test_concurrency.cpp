@@ -21,7 +21,8 @@ constexpr int kWritesPerClient = 3;
 constexpr int kFirstGroup = 800000;
 
 TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
-    TestServer server;
+    // Fifty people of the office, sharing its two accounts.
+    TestServer server([](server::ServerConfig& c) { c.maxSessionsPerAccount = kClients; });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     QString error;
     auto engine = engine::Engine::open(server.folder, &error);

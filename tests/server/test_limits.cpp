@@ -137,5 +137,41 @@ TEST(LimitsTest, AClientThatLeavesCancelsItsBatch) {
     EXPECT_TRUE(write.ok()) << write.error.toStdString();
 }
 
+// One account holds at most max_sessions_per_account sessions: the next login of it is refused with
+// a text that says why, while the office still logs in and works; once one of them ends, the
+// account may log in again.
+TEST(LimitsTest, OneAccountCannotTakeEverySession) {
+    TestServer server([](server::ServerConfig& c) {
+        c.maxSessions = 12;
+        c.maxSessionsPerAccount = 8;
+    });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    std::vector<std::unique_ptr<TDM>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(std::make_unique<TDM>(server.connection()));
+        ASSERT_TRUE(held.back()->Connect(QStringLiteral("CS__"), kDemoPassword)) << i;
+    }
+    TDM ninth(server.connection());
+    EXPECT_FALSE(ninth.Connect(QStringLiteral("CS__"), kDemoPassword));
+    EXPECT_EQ(ninth.ConnectError(),
+              QStringLiteral("The account CS__ already has 8 sessions open, as many as the "
+                             "server allows for one account (max_sessions_per_account)."));
+    TDM office(server.connection());
+    ASSERT_TRUE(office.Connect(QStringLiteral("office"), kDemoPassword))
+        << office.ConnectError().toStdString();
+    EXPECT_EQ(number(office, QStringLiteral("select 7 as n")), 7);
+    for (auto& session : held)
+        EXPECT_EQ(number(*session, QStringLiteral("select 8 as n")), 8) << "a held session was dropped";
+    held.pop_back();
+    QElapsedTimer clock;
+    clock.start();
+    bool again = false;
+    while (!again && clock.elapsed() < 10000) {
+        TDM another(server.connection());
+        again = another.Connect(QStringLiteral("CS__"), kDemoPassword);
+    }
+    EXPECT_TRUE(again) << "the ended session still counts";
+}
+
 } // namespace
 } // namespace dudodu::test
