@@ -31,6 +31,8 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine) {
 engine::BatchLimits batchLimits(const ServerConfig& config) {
     engine::BatchLimits limits;
     limits.timeMs = config.maxBatchMs;
+    limits.statements = config.maxBatchStatements;
+    limits.valueBytes = config.maxValueBytes;
     return limits;
 }
 

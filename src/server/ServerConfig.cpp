@@ -69,7 +69,10 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/io_threads"), &c.ioThreads, 0, &why) &&
         readNumber(ini, QStringLiteral("server/batch_threads"), &c.batchThreads, 0, &why) &&
         readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why) &&
-        readNumber(ini, QStringLiteral("server/max_batch_s"), &batchSeconds, 1, &why)) {
+        readNumber(ini, QStringLiteral("server/max_batch_s"), &batchSeconds, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_bytes"), &c.maxBatchBytes, 1024, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_statements"), &c.maxBatchStatements, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_value_bytes"), &c.maxValueBytes, 1024, &why)) {
         c.idleTimeoutMs = int(qMin<qint64>(qint64(idleSeconds) * 1000, std::numeric_limits<int>::max()));
         c.loginTimeoutMs = int(qMin<qint64>(qint64(loginSeconds) * 1000, std::numeric_limits<int>::max()));
         c.handshakeTimeoutMs =

@@ -24,6 +24,9 @@
 //                             before it (in arrival order); past it, it stops without writing
 //   max_batch_s=30            how long one batch may run, its waits included; past it, it stops and
 //                             a transaction it left open is rolled back
+//   max_batch_bytes=1048576   the longest batch text (UTF-8); a longer one is refused before it runs
+//   max_batch_statements=10000  statements in one batch (those in blocks and ifs too); more: refused
+//   max_value_bytes=4194304   embedded: the longest text or blob a statement may build
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
@@ -68,6 +71,9 @@ struct ServerConfig {
     int maxPendingPerAddress = 64;
     int writeWaitMs = 60 * 1000;
     int maxBatchMs = 30 * 1000;
+    qsizetype maxBatchBytes = 1024 * 1024;
+    int maxBatchStatements = 10000;
+    int maxValueBytes = 4 * 1024 * 1024;
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;

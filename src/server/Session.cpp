@@ -11,12 +11,37 @@
 
 #include <QSslSocket>
 #include <QtEndian>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace dudodu::server {
 
 namespace {
 // How long a closing session waits for its last bytes to leave before dropping the connection.
 constexpr int kGoodbyeMs = 2000;
+
+// The bytes of a batch's text (UTF-8) when they pass limit: the error the batch is refused with.
+QString batchTooLong(const QString& batch, qsizetype limit) {
+    // 1 to 3 bytes per UTF-16 unit: the text is converted only when its length alone does not tell.
+    const bool over = batch.size() > limit || (batch.size() * 3 > limit && batch.toUtf8().size() > limit);
+    return over ? QStringLiteral("The batch is longer than the server's limit of %1 bytes (max_batch_bytes).")
+                      .arg(limit)
+                : QString();
+}
+
+// After a batch that moved much data or ran long, the heap's free pages go back to the system, so
+// that one large batch does not leave the server holding its peak for good.
+void releaseMemoryAfter(qsizetype bytes, qint64 ms) {
+    constexpr qsizetype kTrimBytes = 4 * 1024 * 1024;
+    constexpr qint64 kTrimMs = 1000;
+#ifdef __GLIBC__
+    if (bytes > kTrimBytes || ms > kTrimMs) ::malloc_trim(0);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(ms);
+#endif
+}
 
 QString unexpectedText(const protocol::Message& message, bool loggedIn) {
     return QStringLiteral("unexpected %1 message%2")
@@ -146,37 +171,48 @@ void Session::handle(protocol::Message&& message) {
 
 void Session::execute(QByteArray frame) {
     runInPool(
-        [backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
-         threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
-         address = m_address, gone = m_gone]() -> SessionHost::Done {
-            protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
-            if (decoded.status != protocol::Decoded::Status::Frame) {
-                return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
-                    session.frameRefused(why);
-                };
-            }
-            auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
-            if (!request) {
-                return [why = unexpectedText(decoded.message, true)](Session& session) {
-                    session.frameRefused(why);
-                };
-            }
+        [backend = m_backend, frame = std::move(frame), config = m_context.config, log = m_context.log,
+         account = m_account, address = m_address, gone = m_gone]() -> SessionHost::Done {
             QElapsedTimer clock;
             clock.start();
-            TBatchReply reply = backend->execute(request->batch);
-            if (gone->load()) {
-                log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
-                               .arg(whoText(account, address))
-                               .arg(clock.elapsed()));
-                return [](Session&) {};
+            QByteArray replyFrame;
+            try {
+                protocol::Decoded decoded = protocol::decodeFrame(frame, config->maxFrameBytes);
+                if (decoded.status != protocol::Decoded::Status::Frame) {
+                    return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
+                        session.frameRefused(why);
+                    };
+                }
+                auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
+                if (!request) {
+                    return [why = unexpectedText(decoded.message, true)](Session& session) {
+                        session.frameRefused(why);
+                    };
+                }
+                TBatchReply reply;
+                reply.error = batchTooLong(request->batch, config->maxBatchBytes);
+                if (reply.error.isEmpty()) reply = backend->execute(request->batch);
+                if (gone->load()) {
+                    log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
+                                   .arg(whoText(account, address))
+                                   .arg(clock.elapsed()));
+                    return [](Session&) {};
+                }
+                if (!reply.ok())
+                    log->write(QStringLiteral("statement-error %1 (server text not logged)")
+                                   .arg(whoText(account, address)));
+                if (!request->wantRows) reply.results.clear();
+                replyFrame = protocol::encodeFrame(reply, config->compressThreshold);
+            } catch (const std::bad_alloc&) {
+                // What the batch took is freed by now; the session and the server go on.
+                log->write(
+                    QStringLiteral("error %1 out of memory in a batch").arg(whoText(account, address)));
+                TBatchReply failed;
+                failed.error = QStringLiteral("The server ran out of memory for this batch; it was stopped.");
+                replyFrame = protocol::encodeFrame(failed, config->compressThreshold);
             }
-            if (!reply.ok())
-                log->write(QStringLiteral("statement-error %1 (server text not logged)")
-                               .arg(whoText(account, address)));
-            if (!request->wantRows) reply.results.clear();
-            return [frame = protocol::encodeFrame(reply, threshold)](Session& session) {
-                session.replyDone(frame);
-            };
+            releaseMemoryAfter(frame.size() + replyFrame.size(), clock.elapsed());
+            return [replyFrame](Session& session) { session.replyDone(replyFrame); };
         },
         m_accountKey);
 }

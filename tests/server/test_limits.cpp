@@ -137,6 +137,62 @@ TEST(LimitsTest, AClientThatLeavesCancelsItsBatch) {
     EXPECT_TRUE(write.ok()) << write.error.toStdString();
 }
 
+// Batches built to take the server's memory: a text past max_batch_bytes, more statements than
+// max_batch_statements (both refused before anything runs), a value grown by nested replace()
+// past max_value_bytes (its statement fails, and the batch's error handling rolls it back). The
+// session and the server go on.
+TEST(LimitsTest, BatchesThatWouldTakeTheMemoryAreBounded) {
+    TestServer server([](server::ServerConfig& c) {
+        c.maxBatchBytes = 64 * 1024;
+        c.maxBatchStatements = 100;
+        c.maxValueBytes = 1024 * 1024;
+    });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    TDM attacker(server.connection());
+    ASSERT_TRUE(attacker.Connect(QStringLiteral("office"), kDemoPassword));
+    QString grown = QStringLiteral("'aaaa'");
+    for (int i = 0; i < 8; ++i)
+        grown = QStringLiteral("replace(%1, 'a', 'aaaaaaaaaa')").arg(grown);
+    QStringList items;
+    for (int i = 0; i < 8000; ++i)
+        items << QStringLiteral("'%1'").arg(i, 6, 10, QLatin1Char('0'));
+    const struct {
+        const char* name;
+        QString statement;
+        QString error;
+    } cases[] = {
+        {"long text", QStringLiteral("select 1 as x where 'x' in (%1)").arg(items.join(u',')),
+         QStringLiteral("The batch is longer than the server's limit of 65536 bytes (max_batch_bytes).")},
+        {"many statements", QStringLiteral("select 1 as x\n").repeated(120),
+         QStringLiteral("The batch has 123 statements, more than the server's limit of 100 "
+                        "(max_batch_statements).")},
+        {"grown value",
+         QStringLiteral(
+             "update VELM_DBASE..SEMESUBJECT set S_NAME = %1 where RSUBJ_SERNO = (select min(RSUBJ_SERNO) from VELM_DBASE..SEMESUBJECT)\n"
+             "if @@error<>0 begin rollback transaction return end")
+             .arg(grown),
+         QStringLiteral("The statement built a text or value longer than the server's limit of 1048576 bytes "
+                        "(max_value_bytes).")},
+    };
+    const qint64 names = number(attacker, QStringLiteral("select sum(len(S_NAME)) as n from "
+                                                         "VELM_DBASE..SEMESUBJECT"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBatchReply refused = attacker.DBCON().execute(
+            QStringLiteral("begin transaction\ninsert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,"
+                           "TCHER_NAME) values(799999,1,1,'limits')\n%1\ncommit transaction")
+                .arg(c.statement));
+        EXPECT_EQ(refused.error, c.error);
+        EXPECT_EQ(number(attacker, kTouched), 0);
+        EXPECT_EQ(number(attacker, QStringLiteral("select sum(len(S_NAME)) as n from "
+                                                  "VELM_DBASE..SEMESUBJECT")),
+                  names);
+    }
+    TDM other(server.connection());
+    ASSERT_TRUE(other.Connect(QStringLiteral("programmer"), kDemoPassword));
+    EXPECT_EQ(number(other, QStringLiteral("select 7 as n")), 7);
+}
+
 // One account holds at most max_sessions_per_account sessions: the next login of it is refused with
 // a text that says why, while the office still logs in and works; once one of them ends, the
 // account may log in again.

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace dudodu::test {
 namespace {
@@ -50,6 +51,66 @@ TEST(LimitsChildTest, SigtermStopsTheServerWhileBatchesRun) {
         QStringLiteral("select count(*) from VELM_DBASE..SEMETEACHER where TCHER_NAME = 'sigterm'"));
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.results.value(0).rows.value(0).value(0).toLongLong(), 0);
+}
+
+// Under an address-space limit, batches whose rows need more memory than is left (every reply
+// limit lifted) fail with an error: the server, its other sessions and the tables stay, and the
+// databases take writes again; the server's memory goes back down.
+TEST(LimitsChildTest, RunningOutOfMemoryEndsTheBatchNotTheServer) {
+    ChildServer server;
+    ASSERT_TRUE(server.start({{QStringLiteral("max_reply_bytes"), QStringLiteral("1099511627776")},
+                              {QStringLiteral("max_reply_rows"), QStringLiteral("1000000000")},
+                              {QStringLiteral("write_wait_s"), 20}},
+                             [] {
+                                 const rlim_t bytes = rlim_t(3) << 30;
+                                 const rlimit limit{bytes, bytes};
+                                 ::setrlimit(RLIMIT_AS, &limit);
+                             }))
+        << server.error.toStdString();
+    auto bystander = server.connect();
+    ASSERT_TRUE(bystander);
+    // About 400 KB of text per row, ten rows for every offering: gigabytes of reply.
+    QString grown = QStringLiteral("'aaaa'");
+    for (int i = 0; i < 5; ++i)
+        grown = QStringLiteral("replace(%1, 'a', 'aaaaaaaaaa')").arg(grown);
+    const QString digits = QStringLiteral(
+        "(select 0 as d union all select 1 union all select 2 union all select 3 union all select 4 union all "
+        "select 5 union all select 6 union all select 7 union all select 8 union all select 9)");
+    auto huge = [&](int seq) {
+        return QStringLiteral("begin transaction\ninsert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,"
+                              "TCHER_NAME) values(799998,%1,1,'memory')\nselect %2 as t, S_NAME from "
+                              "VELM_DBASE..SEMESUBJECT cross join %3 digits\ncommit transaction")
+            .arg(QString::number(seq), grown, digits);
+    };
+    QList<TBatchReply> replies(2);
+    std::vector<std::unique_ptr<QThread>> clients;
+    for (int i = 0; i < 2; ++i) {
+        clients.emplace_back(QThread::create([&, i] {
+            if (auto connection = server.connect()) replies[i] = connection->execute(huge(i + 1));
+        }));
+        clients.back()->start();
+    }
+    for (auto& client : clients)
+        client->wait();
+    for (const TBatchReply& reply : replies)
+        EXPECT_EQ(reply.error,
+                  QStringLiteral("The server ran out of memory for this batch; it was stopped."));
+    ASSERT_TRUE(server.running());
+    // The memory they took went back to the system.
+    QFile status(QStringLiteral("/proc/%1/status").arg(server.pid()));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    static const QRegularExpression rss(QStringLiteral("VmRSS:\\s*(\\d+) kB"));
+    const qint64 residentMb =
+        rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong() / 1024;
+    EXPECT_LT(residentMb, 512) << "the server kept " << residentMb << " MB";
+    const TBatchReply still = bystander->execute(
+        QStringLiteral("select count(*) from VELM_DBASE..SEMETEACHER where TCHER_NAME = 'memory'"));
+    ASSERT_TRUE(still.ok()) << still.error.toStdString();
+    EXPECT_EQ(still.results.value(0).rows.value(0).value(0).toLongLong(), 0);
+    // No transaction of theirs stayed open to hold the databases.
+    const TBatchReply write = bystander->execute(
+        QStringLiteral("insert VELM_DBASE..SEMESALARYGROUP(salary_id, descrip) values(9500, 'after')"));
+    EXPECT_TRUE(write.ok()) << write.error.toStdString();
 }
 
 } // namespace
