@@ -228,6 +228,34 @@ QString Engine::fileName(const QString& database) {
 Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 Engine::~Engine() = default;
 
+QStringList Engine::removeStaleSuperJournals(const QString& dir) {
+    // A journal names its super-journal in a record at its end (the name, its length, a checksum
+    // and a magic number); the tail is read, not the pages before it.
+    constexpr qint64 kTailBytes = 8192;
+    constexpr qint64 kUnderWayMs = 60 * 1000;
+    const QDir folder(dir);
+    const QFileInfoList supers =
+        folder.entryInfoList({QString::fromLatin1(kCommitFile) + QStringLiteral("-mj*")}, QDir::Files);
+    if (supers.isEmpty()) return {};
+    QList<QByteArray> tails;
+    for (const QFileInfo& journal : folder.entryInfoList({QStringLiteral("*-journal")}, QDir::Files)) {
+        QFile file(journal.filePath());
+        if (!file.open(QIODevice::ReadOnly)) return {}; // one that cannot be read might name any of them
+        file.seek(qMax<qint64>(0, file.size() - kTailBytes));
+        tails << file.readAll();
+    }
+    QStringList removed;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& super : supers) {
+        const QByteArray name = super.fileName().toUtf8();
+        const bool named = std::any_of(tails.begin(), tails.end(),
+                                       [&name](const QByteArray& tail) { return tail.contains(name); });
+        if (named || super.lastModified().toUTC().msecsTo(now) < kUnderWayMs) continue;
+        if (QFile::remove(super.filePath())) removed << super.fileName();
+    }
+    return removed;
+}
+
 std::unique_ptr<Engine> Engine::open(const QString& dir, QString* error) {
     QString err;
     const QFileInfo folder(dir);

@@ -70,6 +70,12 @@ class Engine {
     // How long a batch waits by default for other batches' writes before it gives up.
     static constexpr int kDefaultWriteWaitMs = 60 * 1000;
 
+    // Removes the super-journals of the commit file in dir (SQLite names them kCommitFile + "-mj…")
+    // that no journal in dir names: a crash between a commit's last journal and its super-journal
+    // leaves one behind for good. Those of the last minute stay, as they may be another program's
+    // commit under way. Returns the files removed.
+    static QStringList removeStaleSuperJournals(const QString& dir);
+
     // Opens the four database files in dir. Returns nullptr and a clear error text when the folder
     // or a file is missing, unreadable, not a database, or lacks the schema.
     static std::unique_ptr<Engine> open(const QString& dir, QString* error);

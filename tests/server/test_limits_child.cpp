@@ -8,6 +8,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace dudodu::test {
 namespace {
@@ -111,6 +112,61 @@ TEST(LimitsChildTest, RunningOutOfMemoryEndsTheBatchNotTheServer) {
     const TBatchReply write = bystander->execute(
         QStringLiteral("insert VELM_DBASE..SEMESALARYGROUP(salary_id, descrip) values(9500, 'after')"));
     EXPECT_TRUE(write.ok()) << write.error.toStdString();
+}
+
+QFile::Permissions ownerOnly(bool folder) {
+    return QFile::ReadOwner | QFile::WriteOwner | (folder ? QFile::ExeOwner : QFile::Permissions());
+}
+// The owner's, the group's and the others' rights (not what the test's user may do).
+QFile::Permissions modeOf(const QString& path) {
+    return QFileInfo(path).permissions() & QFile::Permissions(0x7077);
+}
+
+// Started under umask 000 on a folder whose files anyone may read (an earlier start under 022, a
+// copy): the folder and every file in it, the log and the key end up the server's user's alone, and
+// so do the files written while batches run. A super-journal that no journal names and that is
+// not new is removed at the start; one a journal names, and a new one, stay.
+TEST(LimitsChildTest, FilesArePrivateAndStaleSuperJournalsGo) {
+    ChildServer server;
+    ASSERT_TRUE(server.error.isEmpty()) << server.error.toStdString();
+    const QDir folder(server.folder);
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QFile::setPermissions(server.folder, everyone | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    auto write = [&](const QString& name, const QByteArray& bytes, qint64 ageS) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageS), QFileDevice::FileModificationTime);
+    };
+    write(QStringLiteral("commit.sqlite-mj0A1B2C3D"), "VELM_DBASE.sqlite-journal", 7200);
+    write(QStringLiteral("commit.sqlite-mj11111111"), "GADEP.sqlite-journal", 7200);
+    write(QStringLiteral("other.sqlite-journal"),
+          QByteArray(100, '\0') + folder.filePath("commit.sqlite-mj11111111").toUtf8(), 7200);
+    write(QStringLiteral("commit.sqlite-mj22222222"), "ACADEMIC.sqlite-journal", 0);
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+        QFile::setPermissions(file.filePath(), everyone);
+    ASSERT_TRUE(server.start({}, [] { ::umask(0); })) << server.error.toStdString();
+    {
+        auto client = server.connect();
+        ASSERT_TRUE(client);
+        const TBatchReply written = client->execute(QStringLiteral(
+            "begin transaction\ninsert into GADEP..RMR_Rent_master (rent_no, rent_dept) values ('modes', 'modes')\n"
+            "insert into VELM_DBASE..SEMEEVALGROUP (eval_id, descrip) values (9600, 'modes')\ncommit transaction"));
+        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("commit.sqlite-mj0A1B2C3D")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("commit.sqlite-mj11111111")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("commit.sqlite-mj22222222")));
+    EXPECT_TRUE(
+        server.log().contains(QStringLiteral("removed the stale super-journal commit.sqlite-mj0A1B2C3D")));
+    EXPECT_EQ(modeOf(server.folder), ownerOnly(true));
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        EXPECT_EQ(modeOf(file.filePath()), ownerOnly(false)) << file.fileName().toStdString();
+    const QString dir = QFileInfo(server.folder).path();
+    EXPECT_EQ(modeOf(dir + QStringLiteral("/server.log")), ownerOnly(false));
+    EXPECT_EQ(modeOf(dir + QStringLiteral("/server.key")), ownerOnly(false));
 }
 
 } // namespace
