@@ -21,7 +21,8 @@
 //   max_pending_logins=128    connections in their handshake or not logged in yet, from anywhere
 //   max_pending_per_address=64  the same, from one address
 //   write_wait_s=60           embedded: how long a batch that writes waits for the batches writing
-//                             before it (in arrival order); past it, it stops without writing
+//                             before it (in arrival order); past it, it stops without writing;
+//                             max_batch_s bounds the wait too
 //   max_batch_s=30            how long one batch may run, its waits included; past it, it stops and
 //                             a transaction it left open is rolled back
 //   max_batch_bytes=1048576   the longest batch text (UTF-8); a longer one is refused before it runs
