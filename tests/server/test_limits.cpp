@@ -6,6 +6,7 @@
 #include "db/DataModule.h"
 
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace dudodu::test {
@@ -227,6 +228,47 @@ TEST(LimitsTest, OneAccountCannotTakeEverySession) {
         again = another.Connect(QStringLiteral("CS__"), kDemoPassword);
     }
     EXPECT_TRUE(again) << "the ended session still counts";
+}
+
+// Forty sessions of one account, each to run a batch that would last hours, on a server of one
+// batch thread (the pool adds at most 32 for stuck batches): the account gets its share of
+// sessions, the others are refused, and the office logs in and gets its answers while the
+// account's batches run.
+TEST(LimitsTest, WhileOneAccountRunsEndlessBatchesTheOfficeWorks) {
+    TestServer server([](server::ServerConfig& c) {
+        c.batchThreads = 1;
+        c.maxBatchMs = 2000;
+    });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    constexpr int kAttackers = 40;
+    std::atomic<int> loggedIn = 0, refused = 0, finished = 0;
+    std::vector<std::unique_ptr<QThread>> attackers;
+    for (int i = 0; i < kAttackers; ++i) {
+        attackers.emplace_back(QThread::create([&] {
+            TTlsConnection connection(QStringLiteral("127.0.0.1"), server.port, server.certificateFile);
+            if (openAndWait(connection, QStringLiteral("CS__"), kDemoPassword)) {
+                ++loggedIn;
+                connection.execute(crossJoin(QStringLiteral("select count(*) as n")));
+                ++finished;
+            } else {
+                ++refused;
+            }
+        }));
+        attackers.back()->start();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (loggedIn + refused < kAttackers && clock.elapsed() < 20000)
+        QThread::msleep(10);
+    EXPECT_EQ(loggedIn, 8);
+    EXPECT_EQ(refused, kAttackers - 8);
+    TDM office(server.connection());
+    ASSERT_TRUE(office.Connect(QStringLiteral("office"), kDemoPassword))
+        << office.ConnectError().toStdString();
+    EXPECT_EQ(number(office, QStringLiteral("select count(*) from VELM_DBASE..SUB_CLASS where 1=0")), 0);
+    EXPECT_LT(finished, 8) << "the office waited for the account's batches";
+    for (auto& attacker : attackers)
+        attacker->wait();
 }
 
 } // namespace
