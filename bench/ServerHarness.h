@@ -124,6 +124,8 @@ class ServerHarness {
         config.keyFile = m_dir.filePath(QStringLiteral("server.key"));
         config.databaseFolder = config.accountsFolder = folder;
         config.maxSessions = 1000;
+        // The benchmark's sessions share two accounts (the office's, as a department's staff would).
+        config.maxSessionsPerAccount = 1000;
         // Every benchmark session logs in from loopback at the same moment.
         config.maxPendingLogins = config.maxPendingPerAddress = 1000;
         config.ioThreads = options.ioThreads;
@@ -148,6 +150,7 @@ class ServerHarness {
             ini.setValue(QStringLiteral("server/certificate"), certificate);
             ini.setValue(QStringLiteral("server/key"), m_dir.filePath(QStringLiteral("server.key")));
             ini.setValue(QStringLiteral("server/max_sessions"), 1000);
+            ini.setValue(QStringLiteral("server/max_sessions_per_account"), 1000);
             ini.setValue(QStringLiteral("server/max_pending_logins"), 1000);
             ini.setValue(QStringLiteral("server/max_pending_per_address"), 1000);
             ini.setValue(QStringLiteral("server/log"), logFile);

@@ -303,7 +303,13 @@ bool AccountStore::verifyPassword(const QString& user, const QString& password) 
         return false;
     }
     const bool matches = verifyHash(stored, password);
-    if (!matches || disabled) return false;
+    if (!matches || disabled) {
+        // A hash of an earlier kind (PBKDF2, a demo account's cheap one) costs far less than
+        // Argon2id: the work is made up, so that the time tells neither which accounts exist nor
+        // which have never logged in.
+        if (needsRehash(stored)) verifyHash(dummyHash(), password);
+        return false;
+    }
     if (needsRehash(stored)) {
         const QString fresh = argonHash(password);
         Statement s;

@@ -10,7 +10,9 @@
 #include "engine/WriteGate.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 #include <sqlite3.h>
 
@@ -55,6 +57,18 @@ QString firstValue(sqlite3* db, const QString& sql) {
 // locks readers out until then): about 100 MB with 4 KB pages, far beyond any ordinary batch.
 constexpr int kCacheSpillPages = 25600;
 
+// Virtual machine steps between two looks at whether the running batch has to stop: a few
+// microseconds of work.
+constexpr int kStopCheckSteps = 1000;
+
+// Every statement of a translated batch, those inside blocks and ifs included.
+qsizetype countStatements(const std::vector<std::unique_ptr<Statement>>& statements) {
+    qsizetype n = 0;
+    for (const auto& s : statements)
+        if (s) n += 1 + countStatements(s->children);
+    return n;
+}
+
 } // namespace
 
 struct Engine::Impl {
@@ -68,6 +82,23 @@ struct Engine::Impl {
     ReplyLimits replyLimits;
     std::shared_ptr<WriteGate> writeGate;
     int writeWaitMs = kDefaultWriteWaitMs;
+    BatchLimits batchLimits;
+    BatchStop stop;
+    QElapsedTimer busySince; // the lock wait of the statement now running
+
+    // SQLite's progress handler: a batch stops inside a long statement too.
+    static int progress(void* self) { return static_cast<Impl*>(self)->stop.now() ? 1 : 0; }
+
+    // SQLite's busy handler: waits for another connection's lock up to writeWaitMs, as a busy timeout
+    // would, but gives up as soon as the batch has to stop.
+    static int busy(void* self, int count) {
+        Impl* d = static_cast<Impl*>(self);
+        if (count == 0) d->busySince.start();
+        const qint64 left = d->writeWaitMs - d->busySince.elapsed();
+        if (left <= 0 || d->stop.now()) return 0;
+        QThread::msleep(ulong(std::min<qint64>({left, count + 1, 20})));
+        return 1;
+    }
 
     ~Impl() {
         cache.clear(); // finalises the prepared statements before the connection closes
@@ -90,7 +121,8 @@ struct Engine::Impl {
             *error = QStringLiteral("Cannot open the database file %1: %2").arg(mainPath, lastError(db));
             return false;
         }
-        sqlite3_busy_timeout(db, writeWaitMs);
+        sqlite3_busy_handler(db, &Impl::busy, this);
+        sqlite3_progress_handler(db, kStopCheckSteps, &Impl::progress, this);
         sqlite3_extended_result_codes(db, 1);
         // A name in double quotes is a name, as on the server: SQLite would otherwise read an unknown
         // column as a text literal and return it for every row instead of failing.
@@ -162,6 +194,14 @@ struct Engine::Impl {
         }
         std::shared_ptr<Program> p(translate(batch, catalog, error).release());
         if (!p) return nullptr;
+        if (const qsizetype n = countStatements(p->statements);
+            batchLimits.statements > 0 && n > batchLimits.statements) {
+            *error = QStringLiteral("The batch has %1 statements, more than the server's limit of %2 "
+                                    "(max_batch_statements).")
+                         .arg(n)
+                         .arg(batchLimits.statements);
+            return nullptr;
+        }
         for (SqlText* t : p->sqlTexts) {
             const QByteArray sql = t->sql.toUtf8();
             authorizer.denial.clear();
@@ -189,6 +229,34 @@ QString Engine::fileName(const QString& database) {
 
 Engine::Engine(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
 Engine::~Engine() = default;
+
+QStringList Engine::removeStaleSuperJournals(const QString& dir) {
+    // A journal names its super-journal in a record at its end (the name, its length, a checksum
+    // and a magic number); the tail is read, not the pages before it.
+    constexpr qint64 kTailBytes = 8192;
+    constexpr qint64 kUnderWayMs = 60 * 1000;
+    const QDir folder(dir);
+    const QFileInfoList supers =
+        folder.entryInfoList({QString::fromLatin1(kCommitFile) + QStringLiteral("-mj*")}, QDir::Files);
+    if (supers.isEmpty()) return {};
+    QList<QByteArray> tails;
+    for (const QFileInfo& journal : folder.entryInfoList({QStringLiteral("*-journal")}, QDir::Files)) {
+        QFile file(journal.filePath());
+        if (!file.open(QIODevice::ReadOnly)) return {}; // one that cannot be read might name any of them
+        file.seek(qMax<qint64>(0, file.size() - kTailBytes));
+        tails << file.readAll();
+    }
+    QStringList removed;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& super : supers) {
+        const QByteArray name = super.fileName().toUtf8();
+        const bool named = std::any_of(tails.begin(), tails.end(),
+                                       [&name](const QByteArray& tail) { return tail.contains(name); });
+        if (named || super.lastModified().toUTC().msecsTo(now) < kUnderWayMs) continue;
+        if (QFile::remove(super.filePath())) removed << super.fileName();
+    }
+    return removed;
+}
 
 std::unique_ptr<Engine> Engine::open(const QString& dir, QString* error) {
     QString err;
@@ -231,27 +299,51 @@ std::unique_ptr<Engine> Engine::create(const QString& dir, QString* error) {
 
 BatchResult Engine::execute(const QString& batch) {
     BatchResult result;
-    const TokenizedBatch tokens = tokenize(batch);
-    if (!tokens.error.isEmpty()) {
-        result.error = tokens.error;
-        result.errors << tokens.error;
-        return result;
-    }
-    QString error;
-    const std::shared_ptr<Program> program = d->program(tokens, &error);
-    if (!program) {
+    auto refuse = [&result](const QString& error) {
         result.error = error;
         result.errors << error;
         return result;
+    };
+    if (d->stop.cancelled.load())
+        return refuse(QStringLiteral("The batch was cancelled: its session has ended."));
+    d->stop.deadline = d->batchLimits.timeMs > 0 ? QDeadlineTimer(d->batchLimits.timeMs)
+                                                 : QDeadlineTimer(QDeadlineTimer::Forever);
+    try {
+        const TokenizedBatch tokens = tokenize(batch);
+        if (!tokens.error.isEmpty()) return refuse(tokens.error);
+        QString error;
+        const std::shared_ptr<Program> program = d->program(tokens, &error);
+        if (!program) return refuse(error);
+        WriteTurn turn(d->writeGate.get(), d->writeWaitMs, &d->stop);
+        RowBoundary* boundary = nullptr;
+        if (d->boundary.active()) {
+            boundary = &d->boundary;
+            boundary->startBatch();
+        }
+        Interpreter(d->db, tokens, result, d->replyLimits, &turn, &d->stop, boundary).run(*program);
+    } catch (const std::bad_alloc&) {
+        // Tokens and translation of a batch too large for the memory left (the interpreter handles
+        // its own): the batch fails, the program goes on.
+        result = BatchResult();
+        return refuse(QStringLiteral("The server ran out of memory for this batch; it was stopped."));
     }
-    WriteTurn turn(d->writeGate.get(), d->writeWaitMs);
-    RowBoundary* boundary = nullptr;
-    if (d->boundary.active()) {
-        boundary = &d->boundary;
-        boundary->startBatch();
-    }
-    Interpreter(d->db, tokens, result, d->replyLimits, &turn, boundary).run(*program);
     return result;
+}
+
+void Engine::setBatchLimits(BatchLimits limits) {
+    d->batchLimits = limits;
+    d->stop.limitMs = limits.timeMs;
+    // SQLite's own limit applies to every string and blob a statement builds (replace(), ||,
+    // zeroblob()) as well as to values bound to it; 0 leaves SQLite's default.
+    sqlite3_limit(d->db, SQLITE_LIMIT_LENGTH,
+                  limits.valueBytes > 0 ? limits.valueBytes : std::numeric_limits<int>::max());
+    d->cache.clear(); // statement counts were checked when the batches were translated
+}
+
+void Engine::cancel() {
+    d->stop.cancelled.store(true);
+    // Also a statement SQLite runs without stepping its machine (a sort, say).
+    sqlite3_interrupt(d->db);
 }
 
 void Engine::setUserKind(UserKind kind) {
@@ -293,7 +385,6 @@ QString ReplyLimits::exceeded(qint64 replyRows, qint64 replyBytes) const {
 
 void Engine::setWriteWait(int ms) {
     d->writeWaitMs = ms;
-    sqlite3_busy_timeout(d->db, ms);
 }
 
 void Engine::setReplyLimits(ReplyLimits limits) {

@@ -51,6 +51,15 @@ struct ReplyLimits {
     QString exceeded(qint64 replyRows, qint64 replyBytes) const;
 };
 
+// Bounds on one batch; 0 for none. A batch past its time stops with an error naming the limit (a
+// transaction it left open is rolled back); one of too many statements is refused before it runs;
+// a statement that builds a longer text or blob fails.
+struct BatchLimits {
+    int timeMs = 0;
+    int statements = 0; // every statement of the batch, those inside blocks and ifs included
+    int valueBytes = 0; // the longest text or blob a statement may build (SQLite's length limit)
+};
+
 // One engine is one connection: use it from one thread at a time.
 class Engine {
   public:
@@ -62,6 +71,12 @@ class Engine {
     static constexpr const char* kCommitFile = "commit.sqlite";
     // How long a batch waits by default for other batches' writes before it gives up.
     static constexpr int kDefaultWriteWaitMs = 60 * 1000;
+
+    // Removes the super-journals of the commit file in dir (SQLite names them kCommitFile + "-mj…")
+    // that no journal in dir names: a crash between a commit's last journal and its super-journal
+    // leaves one behind for good. Those of the last minute stay, as they may be another program's
+    // commit under way. Returns the files removed.
+    static QStringList removeStaleSuperJournals(const QString& dir);
 
     // Opens the four database files in dir. Returns nullptr and a clear error text when the folder
     // or a file is missing, unreadable, not a database, or lacks the schema.
@@ -86,6 +101,11 @@ class Engine {
     // have no boundary.
     bool setRowBoundary(const QStringList& departments, const QString& account, QString* error);
     void setReplyLimits(ReplyLimits limits);
+    void setBatchLimits(BatchLimits limits);
+    // Thread-safe: stops the batch now running, within a moment, and every later one (the session
+    // the engine served has ended). A commit already under way finishes, all of it or none; a
+    // transaction left open is rolled back.
+    void cancel();
     // How long a batch that writes waits for the batches writing before it (in this process, in
     // the order they asked, and in other programs); past it, the batch stops with an error saying
     // so before it has written anything.

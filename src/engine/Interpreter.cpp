@@ -127,13 +127,59 @@ void Interpreter::statementError(const QString& message, int code) {
 
 QString Interpreter::lockedText() const {
     const double seconds = (m_writeTurn ? m_writeTurn->waitMs() : 0) / 1000.0;
+    if (m_writeTurn && m_writeTurn->held())
+        return QStringLiteral("The databases stayed busy with other batches' reads for more than %1 seconds; "
+                              "the batch stopped, and its unfinished change was rolled back.")
+            .arg(seconds);
     return QStringLiteral("The databases stayed busy with other writes for more than %1 seconds; the batch "
                           "stopped before writing anything.")
         .arg(seconds);
 }
 
+void Interpreter::stopBatch(const QString& during) {
+    if (!m_stopped.isEmpty()) return;
+    if (m_stop && m_stop->cancelled.load())
+        m_stopped = QStringLiteral("The batch was cancelled: its session has ended.");
+    else
+        m_stopped =
+            QStringLiteral("The batch ran longer than the server's limit of %1 seconds (max_batch_s)%2 "
+                           "and was stopped.")
+                .arg(m_stop ? m_stop->limitMs / 1000.0 : 0)
+                .arg(during);
+    statementError(m_stopped, kErrUser);
+    m_returned = true;
+}
+
+void Interpreter::failed(int code, const QString& sqliteMessage) {
+    const bool busy = (code & 0xff) == SQLITE_BUSY;
+    if ((m_stop && m_stop->now()) || (code & 0xff) == SQLITE_INTERRUPT) {
+        const bool waiting = busy && m_writeTurn;
+        stopBatch(!waiting              ? QString()
+                  : m_writeTurn->held() ? QStringLiteral(" while it waited for other batches' reads")
+                                        : QStringLiteral(" while it waited for other writes"));
+        return;
+    }
+    if ((code & 0xff) == SQLITE_TOOBIG) {
+        statementError(QStringLiteral("The statement built a text or value longer than the server's limit of "
+                                      "%1 bytes (max_value_bytes).")
+                           .arg(sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, -1)),
+                       kErrUser);
+        return;
+    }
+    // Another batch (or program) held the files locked for the whole wait.
+    const QString msg = busy ? lockedText() : serverErrorText(sqliteMessage);
+    statementError(msg, errorNumber(code, msg));
+    // Holding the turn, a writer found readers in its way for the whole wait: later writes would wait
+    // as long again.
+    if (busy && m_writeTurn && m_writeTurn->held()) m_returned = true;
+}
+
 bool Interpreter::takeWriteTurn() {
     if (m_writeTurn && !m_writeTurn->take()) {
+        if (m_stop && m_stop->now()) {
+            stopBatch(QStringLiteral(" while it waited for other writes"));
+            return false;
+        }
         statementError(lockedText(), kErrUser);
         m_returned = true; // every later write would wait as long again
         return false;
@@ -176,8 +222,11 @@ void Interpreter::rollbackTransaction() {
 void Interpreter::endBatchTransaction() {
     if (!m_batchTransaction) return;
     m_batchTransaction = false;
-    if (m_boundary->refusal().isEmpty() && plain("COMMIT")) return;
-    plain("ROLLBACK");
+    // A refused row, or a batch stopped on the way, takes back everything the batch wrote.
+    if (m_boundary->refusal().isEmpty() && m_stopped.isEmpty() && plain("COMMIT")) return;
+    // A stop that lands on the rollback itself must not keep the transaction open: once more.
+    if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_result.rolledBack = true;
 }
 
@@ -247,12 +296,9 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
     }
     if (rc != SQLITE_DONE) {
         const int code = sqlite3_extended_errcode(m_db);
-        // Another program held the files locked for the whole wait.
-        const QString msg = (code & 0xff) == SQLITE_BUSY
-                                ? lockedText()
-                                : serverErrorText(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_reset(st);
-        statementError(msg, errorNumber(code, msg));
+        failed(code, message);
         // A refused row ends the batch; run() rolls back everything it wrote.
         if (m_boundary && !m_boundary->refusal().isEmpty()) m_returned = true;
         return false;
@@ -273,11 +319,10 @@ bool Interpreter::change(const SqlText& text) {
 bool Interpreter::plain(const char* sql) {
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_BUSY
-                                ? lockedText()
-                                : QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+        const int code = sqlite3_extended_errcode(m_db);
+        const QString message = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
         sqlite3_free(err);
-        statementError(msg, kErrUser);
+        failed(code, message);
         return false;
     }
     return true;
@@ -419,16 +464,31 @@ void Interpreter::exec(const Statement& s) {
 
 void Interpreter::runList(const std::vector<std::unique_ptr<Statement>>& statements) {
     for (const auto& s : statements) {
+        if (!m_returned && m_stop && m_stop->now()) stopBatch();
         if (m_returned) return;
         exec(*s);
     }
 }
 
 void Interpreter::run(const Program& program) {
-    runList(program.statements);
-    if (m_trancount > 0) {
+    try {
+        runList(program.statements);
+    } catch (const std::bad_alloc&) {
+        // Out of memory in the middle of a statement: its rows go, the statement is let go (a
+        // statement left stepping would keep its read lock), and the batch ends here.
+        m_result.results.clear();
+        for (SqlText* text : program.sqlTexts)
+            sqlite3_reset(text->stmt);
+        m_stopped = QStringLiteral("The server ran out of memory for this batch; it was stopped.");
+        statementError(m_stopped, kErrUser);
+    }
+    if (m_trancount > 0 || (!m_batchTransaction && !sqlite3_get_autocommit(m_db))) {
         // A batch may not leave its transaction open on the connection: nothing half-written stays.
         rollbackTransaction();
+        // A stop that lands on the rollback itself must not keep the transaction open: once more.
+        if (!m_batchTransaction && !sqlite3_get_autocommit(m_db) &&
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_trancount = 0;
         m_result.errors.append(
             QStringLiteral("The batch ended inside a transaction; the transaction was rolled back."));
@@ -436,6 +496,8 @@ void Interpreter::run(const Program& program) {
     endBatchTransaction();
     if (m_boundary && !m_boundary->refusal().isEmpty())
         m_result.error = m_boundary->refusal(); // before any text an error block raised after it
+    else if (!m_stopped.isEmpty())
+        m_result.error = m_stopped;
     else if (!m_raised.isEmpty())
         m_result.error = m_raised;
     else if (!m_result.errors.isEmpty())

@@ -18,11 +18,13 @@ namespace dudodu::engine {
 class Interpreter {
   public:
     // writeTurn: taken before the batch's first write (none: the batch writes without waiting).
+    // stop: polled between statements; the engine's SQLite handlers poll it within them.
     // boundary: the session's row boundary, if any; the batch's writes then form one transaction,
     // which a refused row rolls back whole.
     Interpreter(sqlite3* db, const TokenizedBatch& batch, BatchResult& result, ReplyLimits limits = {},
-                WriteTurn* writeTurn = nullptr, RowBoundary* boundary = nullptr)
-        : m_db(db), m_batch(batch), m_result(result), m_limits(limits), m_writeTurn(writeTurn),
+                WriteTurn* writeTurn = nullptr, const BatchStop* stop = nullptr,
+                RowBoundary* boundary = nullptr)
+        : m_db(db), m_batch(batch), m_result(result), m_limits(limits), m_writeTurn(writeTurn), m_stop(stop),
           m_boundary(boundary) {}
     void run(const Program& program);
 
@@ -50,8 +52,14 @@ class Interpreter {
     void statementError(const QString& message, int code);
     // Waits for this batch's turn to write; when the wait runs out, records why and stops the batch.
     bool takeWriteTurn();
-    // The error text of a statement that found the databases locked past the wait.
+    // The error text of a statement that found the databases locked past the wait: by other writes
+    // while it waited for its turn, by other batches' reads once it held the turn.
     QString lockedText() const;
+    // A statement failed with this SQLite code: records the error, and stops the batch when it was
+    // stopped (cancelled, out of time) or found the databases locked while holding its turn.
+    void failed(int code, const QString& sqliteMessage);
+    // Stops the batch with the reason its BatchStop gives; during a wait, says which.
+    void stopBatch(const QString& during = {});
     void assign(const QString& name, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* st, int i);
     ResultSet resultOf(sqlite3_stmt* st);
@@ -74,6 +82,8 @@ class Interpreter {
     qint64 m_replyRows = 0, m_replyBytes = 0;
     QString m_replyFull; // the error once the reply has reached a limit: the batch stops there
     QString m_raised;
+    const BatchStop* m_stop;
+    QString m_stopped; // why the batch was stopped: the error the client is told
 };
 
 // Server-style text for an SQLite error message (e.g. "no such column: x" → "Invalid column name 'x'.").

@@ -530,6 +530,17 @@ QDateTime parseDateText(const QString& raw) {
     return QDateTime(date, time);
 }
 
+// SQLite calls the functions from C: an exception must not pass through it. Out of memory, the
+// statement fails as SQLite's own functions make it fail.
+template <void (*F)(sqlite3_context*, int, sqlite3_value**)>
+void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    try {
+        F(ctx, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    }
+}
+
 bool registerSqlFunctions(sqlite3* db, const Clock* clock, QString* error) {
     struct Fn {
         const char* name;
@@ -538,26 +549,26 @@ bool registerSqlFunctions(sqlite3* db, const Clock* clock, QString* error) {
         bool deterministic;
     };
     static const Fn fns[] = {
-        {"tsql_getdate", 0, fnGetdate, false},
-        {"tsql_to_date", 1, fnToDate, true},
-        {"tsql_date_only", 1, fnDateOnly, true},
-        {"tsql_to_text", 5, fnToText, true},
-        {"tsql_to_int", 1, fnToInt, true},
-        {"tsql_to_real", 1, fnToReal, true},
-        {"tsql_add", 3, fnAdd, true},
-        {"tsql_datepart", 2, fnDatepart, true},
-        {"tsql_dateadd", 3, fnDateadd, true},
-        {"tsql_datediff", 3, fnDatediff, true},
-        {"tsql_left", 2, fnLeft, true},
-        {"tsql_right", 2, fnRight, true},
-        {"tsql_len", 1, fnLen, true},
-        {"tsql_charindex", 3, fnCharindex, true},
-        {"tsql_format", -1, fnFormat, true},
-        {"tsql_divide", 3, fnDivide, true},
+        {"tsql_getdate", 0, guarded<fnGetdate>, false},
+        {"tsql_to_date", 1, guarded<fnToDate>, true},
+        {"tsql_date_only", 1, guarded<fnDateOnly>, true},
+        {"tsql_to_text", 5, guarded<fnToText>, true},
+        {"tsql_to_int", 1, guarded<fnToInt>, true},
+        {"tsql_to_real", 1, guarded<fnToReal>, true},
+        {"tsql_add", 3, guarded<fnAdd>, true},
+        {"tsql_datepart", 2, guarded<fnDatepart>, true},
+        {"tsql_dateadd", 3, guarded<fnDateadd>, true},
+        {"tsql_datediff", 3, guarded<fnDatediff>, true},
+        {"tsql_left", 2, guarded<fnLeft>, true},
+        {"tsql_right", 2, guarded<fnRight>, true},
+        {"tsql_len", 1, guarded<fnLen>, true},
+        {"tsql_charindex", 3, guarded<fnCharindex>, true},
+        {"tsql_format", -1, guarded<fnFormat>, true},
+        {"tsql_divide", 3, guarded<fnDivide>, true},
     };
     for (const Fn& f : fns) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
-        void* data = f.fn == fnGetdate ? const_cast<Clock*>(clock) : nullptr;
+        void* data = f.fn == guarded<fnGetdate> ? const_cast<Clock*>(clock) : nullptr;
         if (sqlite3_create_function_v2(db, f.name, f.argc, flags, data, f.fn, nullptr, nullptr, nullptr) !=
             SQLITE_OK) {
             if (error) *error = QString::fromUtf8(sqlite3_errmsg(db));

@@ -21,13 +21,17 @@ std::shared_ptr<WriteGate> WriteGate::forFolder(const QString& folder) {
     return gate;
 }
 
-bool WriteGate::enter(int waitMs) {
+bool WriteGate::enter(int waitMs, const BatchStop* stop) {
+    // How often a waiting writer looks whether its batch has to stop.
+    constexpr int kStopPollMs = 50;
     QMutexLocker lock(&m_mutex);
     const quint64 ticket = m_next++;
     m_queue.push_back(ticket);
     QDeadlineTimer deadline(waitMs);
     while (m_queue.front() != ticket) {
-        if (!m_changed.wait(&m_mutex, deadline) && m_queue.front() != ticket) {
+        const QDeadlineTimer slice = stop ? qMin(deadline, QDeadlineTimer(kStopPollMs)) : deadline;
+        m_changed.wait(&m_mutex, slice);
+        if (m_queue.front() != ticket && (deadline.hasExpired() || (stop && stop->now()))) {
             m_queue.erase(std::find(m_queue.begin(), m_queue.end(), ticket));
             return false;
         }

@@ -4,22 +4,34 @@
 // timeout, lets it wait as long as the writers before it need, in arrival order.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QWaitCondition>
+#include <atomic>
 #include <deque>
 #include <memory>
 
 namespace dudodu::engine {
+
+// Why a running batch has to stop: its session ended (cancelled, set from any thread) or it ran
+// past its time limit. Polled by SQLite's progress and busy handlers and by every wait of the batch.
+struct BatchStop {
+    std::atomic<bool> cancelled{false};
+    QDeadlineTimer deadline{QDeadlineTimer::Forever};
+    int limitMs = 0;
+
+    bool now() const { return cancelled.load(std::memory_order_relaxed) || deadline.hasExpired(); }
+};
 
 class WriteGate {
   public:
     // The gate shared by every engine of this process on the folder (an absolute path).
     static std::shared_ptr<WriteGate> forFolder(const QString& folder);
 
-    // Waits until every writer that asked before has left, for at most waitMs. True when the caller
-    // now writes; it must call leave() once done.
-    bool enter(int waitMs);
+    // Waits until every writer that asked before has left, for at most waitMs and only while stop
+    // (if any) does not say to stop. True when the caller now writes; it must call leave() once done.
+    bool enter(int waitMs, const BatchStop* stop = nullptr);
     void leave();
 
   private:
@@ -32,7 +44,8 @@ class WriteGate {
 // Holds the gate for one batch from its first write to its end.
 class WriteTurn {
   public:
-    WriteTurn(WriteGate* gate, int waitMs) : m_gate(gate), m_waitMs(waitMs) {}
+    WriteTurn(WriteGate* gate, int waitMs, const BatchStop* stop = nullptr)
+        : m_gate(gate), m_waitMs(waitMs), m_stop(stop) {}
     ~WriteTurn() {
         if (m_held) m_gate->leave();
     }
@@ -41,14 +54,17 @@ class WriteTurn {
 
     // True when the batch may write (now or already); false when the wait ran out.
     bool take() {
-        if (!m_held && m_gate) m_held = m_gate->enter(m_waitMs);
+        if (!m_held && m_gate) m_held = m_gate->enter(m_waitMs, m_stop);
         return m_held || !m_gate;
     }
+    // The batch holds the turn: a wait from now on is for other batches' reads (or other programs).
+    bool held() const { return m_held; }
     int waitMs() const { return m_waitMs; }
 
   private:
     WriteGate* m_gate;
     int m_waitMs;
+    const BatchStop* m_stop;
     bool m_held = false;
 };
 

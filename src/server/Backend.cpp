@@ -24,6 +24,8 @@ class EngineBackend : public Backend {
         return m_engine->setRowBoundary(departments, account, error);
     }
     void setReplyLimits(engine::ReplyLimits limits) override { m_engine->setReplyLimits(limits); }
+    void setBatchLimits(engine::BatchLimits limits) override { m_engine->setBatchLimits(limits); }
+    void cancel() override { m_engine->cancel(); }
 
   private:
     std::unique_ptr<engine::Engine> m_engine;
@@ -35,6 +37,14 @@ std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine) {
     return std::make_unique<EngineBackend>(std::move(engine));
 }
 
+engine::BatchLimits batchLimits(const ServerConfig& config) {
+    engine::BatchLimits limits;
+    limits.timeMs = config.maxBatchMs;
+    limits.statements = config.maxBatchStatements;
+    limits.valueBytes = config.maxValueBytes;
+    return limits;
+}
+
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error) {
     std::unique_ptr<Backend> backend;
     if (config.backend == ServerConfig::Backend::Odbc) {
@@ -43,7 +53,10 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
         engine->setWriteWait(config.writeWaitMs);
         backend = engineBackend(std::move(engine));
     }
-    if (backend) backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+    if (backend) {
+        backend->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+        backend->setBatchLimits(batchLimits(config));
+    }
     return backend;
 }
 
@@ -57,7 +70,10 @@ std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::uniq
                                                                                : config.odbcDepartment;
         if (!connection.isEmpty()) {
             auto own = openOdbcBackend(connection, error);
-            if (own) own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+            if (own) {
+                own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+                own->setBatchLimits(batchLimits(config));
+            }
             // The kind's own login is the SQL Server deployment, whose policies read the session.
             if (own && !own->setRowBoundary(kind, departments, account, error)) return nullptr;
             return own;

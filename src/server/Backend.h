@@ -40,10 +40,18 @@ class Backend {
                                 QString* error) = 0;
     // Bounds the rows of one batch's reply (ServerConfig's max_reply_rows and max_reply_bytes).
     virtual void setReplyLimits(engine::ReplyLimits limits) = 0;
+    // Bounds one batch's time (ServerConfig's max_batch_s) and size.
+    virtual void setBatchLimits(engine::BatchLimits limits) = 0;
+    // Thread-safe: the session has ended; the batch now running stops within a moment (a
+    // transaction it left open is rolled back), and any later one does not start.
+    virtual void cancel() = 0;
 };
 
 // A backend over an engine that is already open.
 std::unique_ptr<Backend> engineBackend(std::unique_ptr<engine::Engine> engine);
+
+// The configured bounds on one batch.
+engine::BatchLimits batchLimits(const ServerConfig& config);
 
 // Opens the configured backend; nullptr and a clear reason when its database cannot be reached.
 std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error);

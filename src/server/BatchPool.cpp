@@ -1,8 +1,10 @@
 #include "server/BatchPool.h"
 
+#include <algorithm>
+
 namespace dudodu::server {
 
-BatchPool::BatchPool(int threads) {
+BatchPool::BatchPool(int threads, int perGroup) : m_perGroup(perGroup) {
     m_clock.start();
     m_baseThreads = threads > 0 ? threads : qMax(1, QThread::idealThreadCount());
     QMutexLocker lock(&m_mutex);
@@ -26,9 +28,9 @@ BatchPool::~BatchPool() {
         worker->thread->wait();
 }
 
-bool BatchPool::submit(std::function<void()> job) {
+bool BatchPool::submit(std::function<void()> job, const QString& group) {
     QMutexLocker lock(&m_mutex);
-    m_queue.push_back(std::move(job));
+    m_queue.push_back(Job{std::move(job), group});
     if (m_idle > 0) m_jobReady.wakeOne();
     return m_queue.size() > size_t(m_idle);
 }
@@ -55,23 +57,41 @@ int BatchPool::stuckThreads() const {
     }));
 }
 
+std::deque<BatchPool::Job>::iterator BatchPool::nextJob() {
+    if (m_perGroup <= 0 || m_runningByGroup.isEmpty()) return m_queue.begin();
+    return std::find_if(m_queue.begin(), m_queue.end(), [this](const Job& job) {
+        return job.group.isEmpty() || m_runningByGroup.value(job.group) < m_perGroup;
+    });
+}
+
 void BatchPool::work(Worker* self) {
     QMutexLocker lock(&m_mutex);
     for (;;) {
-        while (m_queue.empty() && !m_stop) {
+        auto next = nextJob();
+        while (next == m_queue.end()) {
+            // Stopping, and nothing left to run; a job held back by its group is not left behind,
+            // since the group's running job wakes the threads when it ends.
+            if (m_stop && m_queue.empty()) return;
             ++m_idle;
             m_jobReady.wait(&m_mutex);
             --m_idle;
+            next = nextJob();
         }
-        if (m_queue.empty()) return; // stopping, and nothing left to run
-        std::function<void()> job = std::move(m_queue.front());
-        m_queue.pop_front();
+        Job job = std::move(*next);
+        m_queue.erase(next);
+        const bool grouped = m_perGroup > 0 && !job.group.isEmpty();
+        if (grouped) ++m_runningByGroup[job.group];
         self->jobStartedMs = m_clock.elapsed();
         lock.unlock();
-        job();
-        job = nullptr; // what the job holds (an engine, say) goes before the lock is taken again
+        job.run();
+        job.run = nullptr; // what the job holds (an engine, say) goes before the lock is taken again
         lock.relock();
         self->jobStartedMs = -1;
+        if (grouped) {
+            if (--m_runningByGroup[job.group] <= 0) m_runningByGroup.remove(job.group);
+            // A job of the group waiting behind this one may run now.
+            if (!m_queue.empty()) m_jobReady.wakeAll();
+        }
         // More threads than cores, once no job is stuck any more, only fight over the CPU.
         if (!m_stop && m_running > m_baseThreads + stuckThreads()) {
             self->left = true;

@@ -6,10 +6,16 @@
 // A job may block for a long time (a writer waiting for the database lock, a large report). For
 // each job running longer than kStallMs while others wait, the pool adds a thread, so that one slow
 // batch cannot stall every other session; the extra thread leaves again once it is not needed.
+//
+// A job may name a group (a session's account): at most perGroup jobs of one group run at once,
+// the group's later jobs wait their turn while the jobs of others go past them, so that one account
+// cannot take every thread however many batches it sends.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
+#include <QString>
 #include <QThread>
 #include <QWaitCondition>
 #include <deque>
@@ -26,16 +32,18 @@ class BatchPool {
     // The pool never grows beyond its size plus this many threads.
     static constexpr int kMaxExtraThreads = 32;
 
-    // threads: the base number of worker threads; 0 for one per core.
-    explicit BatchPool(int threads = 0);
+    // threads: the base number of worker threads; 0 for one per core. perGroup: the jobs of one
+    // group that may run at once; 0 for no limit.
+    explicit BatchPool(int threads = 0, int perGroup = 0);
     // Runs every job already submitted to its end, then joins the threads.
     ~BatchPool();
     BatchPool(const BatchPool&) = delete;
     BatchPool& operator=(const BatchPool&) = delete;
 
-    // Thread-safe. Jobs run in submission order (first in, first out). True when the job has to
-    // wait for a thread (every thread is busy or other jobs wait before it).
-    bool submit(std::function<void()> job);
+    // Thread-safe. Jobs run in submission order (first in, first out), but for a job whose group
+    // already runs perGroup jobs: it waits for one of them. True when the job has to wait for a
+    // thread (every thread is busy or other jobs wait before it).
+    bool submit(std::function<void()> job, const QString& group = {});
     int threadCount() const;
 
   private:
@@ -45,9 +53,16 @@ class BatchPool {
         bool left = false;        // an extra thread that was no longer needed
     };
 
+    struct Job {
+        std::function<void()> run;
+        QString group; // empty: no group, never held back
+    };
+
     // These expect m_mutex held.
     void addThread();
     int stuckThreads() const;
+    // The first queued job whose group may run now; m_queue.end() when there is none.
+    std::deque<Job>::iterator nextJob();
 
     void work(Worker* self);
     void watch();
@@ -55,7 +70,9 @@ class BatchPool {
     mutable QMutex m_mutex;
     QWaitCondition m_jobReady;
     QWaitCondition m_stopping;
-    std::deque<std::function<void()>> m_queue;
+    std::deque<Job> m_queue;
+    QHash<QString, int> m_runningByGroup;
+    int m_perGroup = 0;
     std::vector<std::unique_ptr<Worker>> m_workers;
     std::unique_ptr<QThread> m_watcher;
     QElapsedTimer m_clock;

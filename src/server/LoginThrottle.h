@@ -2,6 +2,11 @@
 // further attempts are refused without checking the password until a delay has passed, and the
 // delay doubles with each further failure. The two counts are independent: a success clears the
 // account's count only, and an address's count runs down only with time.
+//
+// An address from which an account has logged in before keeps a count of its own for the account
+// instead of the account's: an attacker's wrong passwords from elsewhere lock the account for
+// everyone but its user at the places it works from, and guessing from there is slowed just the
+// same.
 #pragma once
 
 #include <QDateTime>
@@ -41,6 +46,8 @@ class LoginThrottle {
     std::function<qint64()> m_clock;
     QHash<QString, Entry> m_accounts;
     QHash<QString, Entry> m_addresses;
+    QHash<QString, Entry> m_pairs;  // account and known address
+    QHash<QString, qint64> m_known; // account and address of a successful login → its time
 };
 
 } // namespace dudodu::server

@@ -4,6 +4,7 @@
 
 #ifdef DUDODU_HAVE_ODBC
 
+#include <QMutex>
 #include <QScopeGuard>
 #include <sql.h>
 #include <sqlext.h>
@@ -94,6 +95,14 @@ class OdbcBackend : public Backend {
     }
 
     void setReplyLimits(engine::ReplyLimits limits) override { m_limits = limits; }
+    void setBatchLimits(engine::BatchLimits limits) override { m_batchLimits = limits; }
+
+    void cancel() override {
+        // SQLCancel may come from another thread while the statement runs.
+        QMutexLocker lock(&m_running);
+        m_cancelled = true;
+        if (m_stmt) SQLCancel(m_stmt);
+    }
 
     bool setRowBoundary(engine::UserKind kind, const QStringList& departments, const QString& account,
                         QString* error) override {
@@ -115,6 +124,19 @@ class OdbcBackend : public Backend {
             reply.error = diagnostics(SQL_HANDLE_DBC, m_dbc);
             return reply;
         }
+        {
+            QMutexLocker lock(&m_running);
+            if (m_cancelled) {
+                SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+                reply.error = QStringLiteral("The batch was cancelled: its session has ended.");
+                return reply;
+            }
+            m_stmt = stmt;
+        }
+        // SQL Server's own statement timeout, in whole seconds.
+        if (m_batchLimits.timeMs > 0)
+            SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT,
+                           reinterpret_cast<SQLPOINTER>(SQLULEN((m_batchLimits.timeMs + 999) / 1000)), 0);
         std::u16string text = batch.toStdU16String();
         SQLRETURN rc = SQLExecDirectW(stmt, reinterpret_cast<SQLWCHAR*>(text.data()), SQL_NTS);
         while (rc != SQL_NO_DATA) {
@@ -124,6 +146,10 @@ class OdbcBackend : public Backend {
             }
             if (!readResult(stmt, &reply)) break;
             rc = SQLMoreResults(stmt);
+        }
+        {
+            QMutexLocker lock(&m_running);
+            m_stmt = nullptr;
         }
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
         m_lastRows = reply.rowsAffected;
@@ -204,6 +230,10 @@ class OdbcBackend : public Backend {
     SQLHDBC m_dbc = nullptr;
     engine::ReplyLimits m_limits;
     qint64 m_lastRows = 0;
+    engine::BatchLimits m_batchLimits;
+    QMutex m_running;          // guards the two below, which cancel() reads from another thread
+    SQLHSTMT m_stmt = nullptr; // the statement of the batch now running
+    bool m_cancelled = false;
     qint64 m_replyRows = 0, m_replyBytes = 0;
 };
 

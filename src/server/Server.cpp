@@ -1,12 +1,14 @@
 #include "server/Server.h"
 
 #include "accounts/AccountStore.h"
+#include "engine/Engine.h"
 #include "server/AuditLog.h"
 #include "server/BatchPool.h"
 #include "server/ServerLog.h"
 #include "server/Session.h"
 #include "server/SessionHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -46,6 +48,21 @@ bool loadIdentity(const ServerConfig& config, QSslConfiguration* ssl, QString* e
     ssl->setLocalCertificateChain(chain);
     ssl->setPrivateKey(key);
     return true;
+}
+
+// The folder the server's user alone may enter, and every file in it readable and writable by that
+// user alone: the databases hold the students' selections, the account store the password hashes.
+// Files made later (SQLite's journals) follow the umask the program set.
+// nameFilter: only the files of that name (the account store in a folder of other things).
+void keepPrivate(const QString& folder, const QString& nameFilter = {}) {
+    if (folder.isEmpty()) return;
+    if (nameFilter.isEmpty())
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(nameFilter.isEmpty() ? QStringList() : QStringList{nameFilter},
+                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files)
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // The address a connection counts under: an IPv4 client on a dual-stack listener is its IPv4 address.
@@ -91,6 +108,13 @@ bool Server::start(QString* error) {
         m_audit = std::move(audit);
     }
     m_ssl = ssl;
+    QFile::setPermissions(m_config.keyFile, QFile::ReadOwner | QFile::WriteOwner);
+    if (m_config.backend == ServerConfig::Backend::Embedded) {
+        keepPrivate(m_config.databaseFolder);
+        for (const QString& file : engine::Engine::removeStaleSuperJournals(m_config.databaseFolder))
+            m_log.write(QStringLiteral("removed the stale super-journal %1").arg(file));
+    }
+    keepPrivate(m_config.accountsFolder, accounts::AccountStore::fileName() + u'*');
     if (!m_listener.listen(m_config.listen, m_config.port)) {
         *error = QStringLiteral("Cannot listen on %1:%2: %3")
                      .arg(m_config.listen.toString())
@@ -98,7 +122,7 @@ bool Server::start(QString* error) {
                      .arg(m_listener.errorString());
         return false;
     }
-    m_pool = std::make_unique<BatchPool>(m_config.batchThreads);
+    m_pool = std::make_unique<BatchPool>(m_config.batchThreads, m_config.maxBatchesPerAccount);
     const int ioThreads =
         m_config.ioThreads > 0 ? m_config.ioThreads : qMax(1, QThread::idealThreadCount() / 2);
     for (int i = 0; i < ioThreads; ++i) {
@@ -247,7 +271,7 @@ void Server::adopt(QSslSocket* socket) {
     QMetaObject::invokeMethod(
         io->host.get(),
         [host = io->host.get(), socket = owned.release(),
-         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get(), m_audit.get()}] {
+         context = SessionContext{&m_config, &m_login, &m_log, m_pool.get(), m_audit.get(), &m_accounts}] {
             host->adopt(socket, context);
         },
         Qt::QueuedConnection);

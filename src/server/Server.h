@@ -4,6 +4,7 @@
 // and one per address, so that they can neither fill the server nor stop it from accepting.
 #pragma once
 
+#include "server/AccountSessions.h"
 #include "server/LoginService.h"
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
@@ -79,6 +80,7 @@ class Server : public QObject {
     ServerLog& m_log;
     LoginThrottle m_throttle;
     LoginService m_login{m_config, m_throttle, m_log};
+    AccountSessions m_accounts{m_config.maxSessionsPerAccount};
     Listener m_listener; // a child, so that it follows the server into another thread
     QSslConfiguration m_ssl;
     QHash<QSslSocket*, QDeadlineTimer> m_handshakes; // sockets in their handshake (children)

@@ -48,7 +48,8 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
     if (!listen.isEmpty() && !c.listen.setAddress(listen))
         why = QStringLiteral("listen = \"%1\" is not an address").arg(listen);
     int idleSeconds = c.idleTimeoutMs / 1000, loginSeconds = c.loginTimeoutMs / 1000,
-        handshakeSeconds = c.handshakeTimeoutMs / 1000, writeWaitSeconds = c.writeWaitMs / 1000;
+        handshakeSeconds = c.handshakeTimeoutMs / 1000, writeWaitSeconds = c.writeWaitMs / 1000,
+        batchSeconds = c.maxBatchMs / 1000;
     if (why.isEmpty() && readNumber(ini, QStringLiteral("server/port"), &c.port, 0, &why) &&
         readNumber(ini, QStringLiteral("server/max_frame_bytes"), &c.maxFrameBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/max_pipelined"), &c.maxPipelined, 1, &why) &&
@@ -57,6 +58,9 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/login_timeout_s"), &loginSeconds, 1, &why) &&
         readNumber(ini, QStringLiteral("server/compress_threshold"), &c.compressThreshold, 0, &why) &&
         readNumber(ini, QStringLiteral("server/max_sessions"), &c.maxSessions, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_sessions_per_account"), &c.maxSessionsPerAccount, 1,
+                   &why) &&
+        readNumber(ini, QStringLiteral("server/max_batches_per_account"), &c.maxBatchesPerAccount, 1, &why) &&
         readNumber(ini, QStringLiteral("server/max_reply_rows"), &c.maxReplyRows, 1, &why) &&
         readNumber(ini, QStringLiteral("server/max_reply_bytes"), &c.maxReplyBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/handshake_timeout_s"), &handshakeSeconds, 1, &why) &&
@@ -67,12 +71,17 @@ std::optional<ServerConfig> ServerConfig::load(const QString& file, QString* err
         readNumber(ini, QStringLiteral("server/write_wait_s"), &writeWaitSeconds, 1, &why) &&
         readNumber(ini, QStringLiteral("server/audit_max_bytes"), &c.auditMaxBytes, 1024, &why) &&
         readNumber(ini, QStringLiteral("server/audit_keep"), &c.auditKeep, 1, &why) &&
-        readNumber(ini, QStringLiteral("server/audit_batch_chars"), &c.auditBatchChars, 1, &why)) {
+        readNumber(ini, QStringLiteral("server/audit_batch_chars"), &c.auditBatchChars, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_s"), &batchSeconds, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_bytes"), &c.maxBatchBytes, 1024, &why) &&
+        readNumber(ini, QStringLiteral("server/max_batch_statements"), &c.maxBatchStatements, 1, &why) &&
+        readNumber(ini, QStringLiteral("server/max_value_bytes"), &c.maxValueBytes, 1024, &why)) {
         c.idleTimeoutMs = int(qMin<qint64>(qint64(idleSeconds) * 1000, std::numeric_limits<int>::max()));
         c.loginTimeoutMs = int(qMin<qint64>(qint64(loginSeconds) * 1000, std::numeric_limits<int>::max()));
         c.handshakeTimeoutMs =
             int(qMin<qint64>(qint64(handshakeSeconds) * 1000, std::numeric_limits<int>::max()));
         c.writeWaitMs = int(qMin<qint64>(qint64(writeWaitSeconds) * 1000, std::numeric_limits<int>::max()));
+        c.maxBatchMs = int(qMin<qint64>(qint64(batchSeconds) * 1000, std::numeric_limits<int>::max()));
     }
     c.certificateFile = path(QStringLiteral("server/certificate"));
     c.keyFile = path(QStringLiteral("server/key"));

@@ -15,11 +15,19 @@
 //   max_reply_rows=1000000    rows one batch may return (all its result sets); beyond, it fails
 //   max_reply_bytes=268435456 about the memory those rows may take; beyond, the batch fails
 //   max_sessions=200          sessions open at once (a connection beyond them is refused)
+//   max_sessions_per_account=8  sessions of one account open at once; a login beyond them is refused
+//   max_batches_per_account=4 batches of one account running at once; its others wait their turn
 //   handshake_timeout_s=5     a connection that has not finished its TLS handshake by then is closed
 //   max_pending_logins=128    connections in their handshake or not logged in yet, from anywhere
 //   max_pending_per_address=64  the same, from one address
 //   write_wait_s=60           embedded: how long a batch that writes waits for the batches writing
-//                             before it (in arrival order); past it, it stops without writing
+//                             before it (in arrival order); past it, it stops without writing;
+//                             max_batch_s bounds the wait too
+//   max_batch_s=30            how long one batch may run, its waits included; past it, it stops and
+//                             a transaction it left open is rolled back
+//   max_batch_bytes=1048576   the longest batch text (UTF-8); a longer one is refused before it runs
+//   max_batch_statements=10000  statements in one batch (those in blocks and ifs too); more: refused
+//   max_value_bytes=4194304   embedded: the longest text or blob a statement may build
 //   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
@@ -59,12 +67,18 @@ struct ServerConfig {
     int loginTimeoutMs = 15 * 1000;
     qsizetype compressThreshold = 8 * 1024;
     int maxSessions = 200;
+    int maxSessionsPerAccount = 8;
+    int maxBatchesPerAccount = 4;
     qint64 maxReplyRows = 1000 * 1000;
     qint64 maxReplyBytes = 256 * 1024 * 1024;
     int handshakeTimeoutMs = 5 * 1000;
     int maxPendingLogins = 128;
     int maxPendingPerAddress = 64;
     int writeWaitMs = 60 * 1000;
+    int maxBatchMs = 30 * 1000;
+    qsizetype maxBatchBytes = 1024 * 1024;
+    int maxBatchStatements = 10000;
+    int maxValueBytes = 4 * 1024 * 1024;
     int ioThreads = 0;
     int batchThreads = 0;
     QString logFile;

@@ -1,6 +1,7 @@
 #include "server/Session.h"
 
 #include "accounts/AccountStore.h"
+#include "server/AccountSessions.h"
 #include "server/AuditLog.h"
 #include "server/Backend.h"
 #include "server/BatchPool.h"
@@ -11,12 +12,37 @@
 
 #include <QSslSocket>
 #include <QtEndian>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace dudodu::server {
 
 namespace {
 // How long a closing session waits for its last bytes to leave before dropping the connection.
 constexpr int kGoodbyeMs = 2000;
+
+// The bytes of a batch's text (UTF-8) when they pass limit: the error the batch is refused with.
+QString batchTooLong(const QString& batch, qsizetype limit) {
+    // 1 to 3 bytes per UTF-16 unit: the text is converted only when its length alone does not tell.
+    const bool over = batch.size() > limit || (batch.size() * 3 > limit && batch.toUtf8().size() > limit);
+    return over ? QStringLiteral("The batch is longer than the server's limit of %1 bytes (max_batch_bytes).")
+                      .arg(limit)
+                : QString();
+}
+
+// After a batch that moved much data or ran long, the heap's free pages go back to the system, so
+// that one large batch does not leave the server holding its peak for good.
+void releaseMemoryAfter(qsizetype bytes, qint64 ms) {
+    constexpr qsizetype kTrimBytes = 4 * 1024 * 1024;
+    constexpr qint64 kTrimMs = 1000;
+#ifdef __GLIBC__
+    if (bytes > kTrimBytes || ms > kTrimMs) ::malloc_trim(0);
+#else
+    Q_UNUSED(bytes);
+    Q_UNUSED(ms);
+#endif
+}
 
 QString unexpectedText(const protocol::Message& message, bool loggedIn) {
     return QStringLiteral("unexpected %1 message%2")
@@ -145,36 +171,59 @@ void Session::handle(protocol::Message&& message) {
 }
 
 void Session::execute(QByteArray frame) {
-    runInPool([backend = m_backend, frame = std::move(frame), limit = m_context.config->maxFrameBytes,
-               threshold = m_context.config->compressThreshold, log = m_context.log, account = m_account,
-               address = m_address, audit = m_context.audit, id = m_id, kind = m_kind,
-               departments = m_departments]() -> SessionHost::Done {
-        protocol::Decoded decoded = protocol::decodeFrame(frame, limit);
-        if (decoded.status != protocol::Decoded::Status::Frame) {
-            return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
-                session.frameRefused(why);
-            };
-        }
-        auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
-        if (!request) {
-            return [why = unexpectedText(decoded.message, true)](Session& session) {
-                session.frameRefused(why);
-            };
-        }
-        BatchWrite write;
-        TBatchReply reply = backend->execute(request->batch, &write);
-        if (write.wrote && audit &&
-            !audit->record({QDateTime::currentDateTimeUtc(), account, address, id, kind, departments,
-                            reply.rowsAffected, write.rolledBack, !reply.ok(), request->batch}))
-            log->write(
-                QStringLiteral("error %1 the audit log cannot be written").arg(whoText(account, address)));
-        if (!reply.ok())
-            log->write(
-                QStringLiteral("statement-error %1 (server text not logged)").arg(whoText(account, address)));
-        if (!request->wantRows) reply.results.clear();
-        return
-            [frame = protocol::encodeFrame(reply, threshold)](Session& session) { session.replyDone(frame); };
-    });
+    runInPool(
+        [backend = m_backend, frame = std::move(frame), config = m_context.config, log = m_context.log,
+         account = m_account, address = m_address, gone = m_gone, audit = m_context.audit, id = m_id,
+         kind = m_kind, departments = m_departments]() -> SessionHost::Done {
+            QElapsedTimer clock;
+            clock.start();
+            QByteArray replyFrame;
+            try {
+                protocol::Decoded decoded = protocol::decodeFrame(frame, config->maxFrameBytes);
+                if (decoded.status != protocol::Decoded::Status::Frame) {
+                    return [why = QStringLiteral("bad frame: ") + decoded.error](Session& session) {
+                        session.frameRefused(why);
+                    };
+                }
+                auto* request = std::get_if<protocol::ExecuteRequest>(&decoded.message);
+                if (!request) {
+                    return [why = unexpectedText(decoded.message, true)](Session& session) {
+                        session.frameRefused(why);
+                    };
+                }
+                TBatchReply reply;
+                BatchWrite write;
+                reply.error = batchTooLong(request->batch, config->maxBatchBytes);
+                if (reply.error.isEmpty()) reply = backend->execute(request->batch, &write);
+                // Recorded also when the session has ended meanwhile: what it wrote stays written.
+                if (write.wrote && audit &&
+                    !audit->record({QDateTime::currentDateTimeUtc(), account, address, id, kind, departments,
+                                    reply.rowsAffected, write.rolledBack, !reply.ok(), request->batch}))
+                    log->write(QStringLiteral("error %1 the audit log cannot be written")
+                                   .arg(whoText(account, address)));
+                if (gone->load()) {
+                    log->write(QStringLiteral("batch-cancelled %1 duration=%2ms (the session ended)")
+                                   .arg(whoText(account, address))
+                                   .arg(clock.elapsed()));
+                    return [](Session&) {};
+                }
+                if (!reply.ok())
+                    log->write(QStringLiteral("statement-error %1 (server text not logged)")
+                                   .arg(whoText(account, address)));
+                if (!request->wantRows) reply.results.clear();
+                replyFrame = protocol::encodeFrame(reply, config->compressThreshold);
+            } catch (const std::bad_alloc&) {
+                // What the batch took is freed by now; the session and the server go on.
+                log->write(
+                    QStringLiteral("error %1 out of memory in a batch").arg(whoText(account, address)));
+                TBatchReply failed;
+                failed.error = QStringLiteral("The server ran out of memory for this batch; it was stopped.");
+                replyFrame = protocol::encodeFrame(failed, config->compressThreshold);
+            }
+            releaseMemoryAfter(frame.size() + replyFrame.size(), clock.elapsed());
+            return [replyFrame](Session& session) { session.replyDone(replyFrame); };
+        },
+        m_accountKey);
 }
 
 void Session::frameRefused(const QString& reason) {
@@ -216,6 +265,18 @@ void Session::loginDone(LoginOutcome& outcome) {
         end(outcome.endReason, false, outcome.endIsError);
         return;
     }
+    if (!m_context.accounts->admit(outcome.account)) {
+        // The account's other sessions stay; this one goes before it has taken anything.
+        send(protocol::LoginVerdict{
+            false, QStringLiteral("The account %1 already has %2 sessions open, as many as the server allows "
+                                  "for one account (max_sessions_per_account).")
+                       .arg(outcome.account)
+                       .arg(m_context.accounts->perAccount())});
+        m_account = outcome.account;
+        end(QStringLiteral("too many sessions of the account"), false, false);
+        return;
+    }
+    m_accountKey = AccountSessions::key(outcome.account);
     m_account = outcome.account;
     m_stamp = outcome.stamp;
     m_kind = engine::userKindName(outcome.kind);
@@ -226,11 +287,14 @@ void Session::loginDone(LoginOutcome& outcome) {
     serveBuffer();
 }
 
-bool Session::runInPool(std::function<SessionHost::Done()> job) {
+bool Session::runInPool(std::function<SessionHost::Done()> job, const QString& group) {
     m_busy = true;
     m_timeout.stop(); // a queued or running job is not idleness
     return m_context.pool->submit(
-        [host = m_host, id = m_id, job = std::move(job)] { host->post(id, job()); });
+        [host = m_host, id = m_id, job = std::move(job), gone = m_gone] {
+            if (!gone->load()) host->post(id, job());
+        },
+        group);
 }
 
 void Session::send(const protocol::Message& message) {
@@ -253,7 +317,12 @@ void Session::end(const QString& reason, bool tellPeer, bool isError) {
                              .arg(m_clock.isValid() ? m_clock.elapsed() : 0)
                              .arg(m_requests)
                              .arg(reason));
-    m_backend.reset(); // a batch still running keeps the engine until it has finished
+    m_gone->store(true);
+    if (!m_accountKey.isEmpty()) m_context.accounts->release(m_accountKey);
+    m_accountKey.clear();
+    // A batch still running stops within a moment (and keeps the engine until then).
+    if (m_backend) m_backend->cancel();
+    m_backend.reset();
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         QMetaObject::invokeMethod(this, &Session::finished, Qt::QueuedConnection);
         return;

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@ class AccountStore;
 namespace dudodu::server {
 
 class AuditLog;
+class AccountSessions;
 class Backend;
 class BatchPool;
 class LoginService;
@@ -36,6 +38,7 @@ struct SessionContext {
     ServerLog* log = nullptr;
     BatchPool* pool = nullptr;
     AuditLog* audit = nullptr; // every batch that writes is recorded here (none: not recorded)
+    AccountSessions* accounts = nullptr;
 };
 
 class Session : public QObject {
@@ -76,8 +79,8 @@ class Session : public QObject {
     void send(const protocol::Message& message);
     void sendFrame(const QByteArray& frame);
     // Runs job on the pool; done then runs on this session's thread, unless the session is gone.
-    // True when the job has to wait for a thread of the pool.
-    bool runInPool(std::function<std::function<void(Session&)>()> job);
+    // True when the job has to wait for a thread of the pool. group: the pool's limit per account.
+    bool runInPool(std::function<std::function<void(Session&)>()> job, const QString& group = {});
     // Ends the session once: logs why, tells the peer (when it should know) and disconnects.
     void end(const QString& reason, bool tellPeer, bool isError);
     QString who() const;
@@ -91,6 +94,7 @@ class Session : public QObject {
     QString m_stamp;                    // the account's credential stamp at login
     QString m_kind;                     // the kind of user, as the audit names it
     QStringList m_departments;          // whose rows it may change (empty: any)
+    QString m_accountKey;               // set while the session counts among its account's
     std::shared_ptr<Backend> m_backend; // set once logged in; a running batch holds it too
     QByteArray m_buffer;
     QTimer m_timeout;
@@ -99,6 +103,8 @@ class Session : public QObject {
     bool m_ended = false;
     bool m_busy = false; // a job of this session is queued or running
     bool m_serving = false;
+    // Set once the session has ended: its jobs still waiting in the pool do not start.
+    std::shared_ptr<std::atomic<bool>> m_gone = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace dudodu::server

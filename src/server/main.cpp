@@ -7,12 +7,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,6 +57,9 @@ int fail(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Whatever the shell's umask: the key, the log, the account store, the databases and the
+    // journals SQLite writes beside them are the server's user's alone.
+    ::umask(077);
     // A server needs no GLib main loop; Qt's own event dispatcher costs less per socket event.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
@@ -170,6 +175,8 @@ int main(int argc, char* argv[]) {
 
     ServerLog log(config->logFile);
     if (!log.isOpen()) return fail(QStringLiteral("Cannot open the log file %1.").arg(config->logFile));
+    if (!config->logFile.isEmpty())
+        QFile::setPermissions(config->logFile, QFile::ReadOwner | QFile::WriteOwner);
     Server server(*config, log);
     if (!server.start(&error)) return fail(error);
 

@@ -5,6 +5,7 @@
 #include "engine/Tokenizer.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace dudodu::engine;
@@ -170,6 +171,81 @@ TEST_F(Nesting, ReplyStopsAtItsLimits) {
         }
     }
     m_engine->setReplyLimits({});
+}
+
+// The bounds a server sets on one batch: time, statements, the length of a built value. A batch
+// past its time, or cancelled from another thread while it runs, stops with a text that says
+// which, and what its transaction wrote is rolled back; once cancelled, the engine runs no batch
+// any more. The others leave the engine as it was.
+TEST_F(Nesting, BatchesStopAtTheirBounds) {
+    const QString digits = QStringLiteral(
+        "(select 0 as d union all select 1 union all select 2 union all select 3 union all select 4 "
+        "union all select 5 union all select 6 union all select 7 union all select 8 union all select 9)");
+    QStringList tables;
+    for (int i = 0; i < 9; ++i)
+        tables << QStringLiteral("%1 t%2").arg(digits).arg(i);
+    // 10^9 rows inside a transaction that wrote a row first.
+    const QString endless =
+        QStringLiteral("begin transaction\ninsert into VELM_DBASE..SEMESALARYGROUP (salary_id, "
+                       "descrip) values (9001, 'bounds')\nselect count(*) as n from %1\n"
+                       "commit transaction")
+            .arg(tables.join(QStringLiteral(" cross join ")));
+    QString grown = QStringLiteral("'aaaa'");
+    for (int i = 0; i < 6; ++i)
+        grown = QStringLiteral("replace(%1, 'a', 'aaaaaaaaaa')").arg(grown);
+    struct Case {
+        const char* name;
+        BatchLimits limits;
+        QString batch;
+        bool cancel;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"time",
+         {300, 0, 0},
+         endless,
+         false,
+         "The batch ran longer than the server's limit of 0.3 seconds (max_batch_s) and was stopped."},
+        {"statements",
+         {0, 3, 0},
+         QStringLiteral("select 1 as a\nif 1=1 begin select 2 as b end"),
+         false,
+         "The batch has 4 statements, more than the server's limit of 3 (max_batch_statements)."},
+        {"value",
+         {0, 0, 100000},
+         QStringLiteral("select %1 as t").arg(grown),
+         false,
+         "The statement built a text or value longer than the server's limit of 100000 bytes "
+         "(max_value_bytes)."},
+        {"cancelled", {}, endless, true, "The batch was cancelled: its session has ended."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_engine->setBatchLimits(c.limits);
+        std::unique_ptr<QThread> canceller;
+        if (c.cancel) {
+            canceller.reset(QThread::create([this] {
+                QThread::msleep(200);
+                m_engine->cancel();
+            }));
+            canceller->start();
+        }
+        const BatchResult r = m_engine->execute(c.batch);
+        if (canceller) canceller->wait();
+        EXPECT_EQ(r.error.toStdString(), c.error);
+        m_engine->setBatchLimits({});
+        if (c.cancel) {
+            EXPECT_EQ(m_engine->execute(QStringLiteral("select 1 as x")).error.toStdString(), c.error);
+        }
+        // Another connection, as the cancelled engine runs nothing any more.
+        QString error;
+        const auto other = Engine::open(m_dir.path(), &error);
+        ASSERT_TRUE(other) << error.toStdString();
+        const BatchResult left =
+            other->execute(QStringLiteral("select count(*) from VELM_DBASE..SEMESALARYGROUP"));
+        ASSERT_TRUE(left.ok()) << left.error.toStdString();
+        EXPECT_EQ(left.results.value(0).rows.value(0).value(0).toLongLong(), 0);
+    }
 }
 
 // Unbalanced closing parentheses do not lower the count: ")))(((" still counts every opening one.

@@ -22,9 +22,18 @@ TEST(ServerConfigTest, ReadsValuesAndRefusesBadOnes) {
          "[server]\nport=8443\ncertificate=c.pem\nkey=k.pem\nidle_timeout_s=60\nio_threads=3\nbatch_threads="
          "4\n"
          "max_pending_logins=7\nmax_pending_per_address=3\nhandshake_timeout_s=9\nmax_reply_rows=500\n"
-         "max_reply_bytes=4096\nwrite_wait_s=120\n"
+         "max_reply_bytes=4096\nwrite_wait_s=120\nmax_batch_s=45\nmax_batch_bytes=2048\n"
+         "max_batch_statements=50\nmax_value_bytes=8192\nmax_sessions_per_account=3\n"
+         "max_batches_per_account=2\n"
          "[database]\nfolder=db\n",
          nullptr},
+        {"no batch time", "[server]\ncertificate=c\nkey=k\nmax_batch_s=0\n[database]\nfolder=db\n",
+         "max_batch_s"},
+        {"no session per account",
+         "[server]\ncertificate=c\nkey=k\nmax_sessions_per_account=0\n[database]\nfolder=db\n",
+         "max_sessions_per_account"},
+        {"batch text below a kilobyte",
+         "[server]\ncertificate=c\nkey=k\nmax_batch_bytes=10\n[database]\nfolder=db\n", "max_batch_bytes"},
         {"no pending logins", "[server]\ncertificate=c\nkey=k\nmax_pending_logins=0\n[database]\nfolder=db\n",
          "max_pending_logins"},
         {"per-address cap not a number",
@@ -72,6 +81,12 @@ TEST(ServerConfigTest, ReadsValuesAndRefusesBadOnes) {
         EXPECT_EQ(config->maxReplyRows, 500);
         EXPECT_EQ(config->maxReplyBytes, 4096);
         EXPECT_EQ(config->writeWaitMs, 120000);
+        EXPECT_EQ(config->maxBatchMs, 45000);
+        EXPECT_EQ(config->maxBatchBytes, 2048);
+        EXPECT_EQ(config->maxBatchStatements, 50);
+        EXPECT_EQ(config->maxValueBytes, 8192);
+        EXPECT_EQ(config->maxSessionsPerAccount, 3);
+        EXPECT_EQ(config->maxBatchesPerAccount, 2);
         EXPECT_EQ(config->certificateFile, dir.filePath(QStringLiteral("c.pem")));
         EXPECT_EQ(config->accountsFolder, dir.filePath(QStringLiteral("db")));
     }

@@ -56,6 +56,42 @@ TEST(BatchPoolTest, AStuckJobDoesNotHoldUpTheOthers) {
     })) << pool.threadCount();
 }
 
+// One group's jobs (an account's batches) run at most perGroup at once however many it sends; the
+// jobs of others go past those waiting, and the waiting ones run once one of their group ends.
+TEST(BatchPoolTest, AGroupRunsAtMostItsShareOfJobs) {
+    BatchPool pool(2, 2);
+    QSemaphore release;
+    std::atomic<int> running = 0, most = 0, others = 0;
+    QMutex mutex;
+    QList<int> order;
+    for (int i = 0; i < 6; ++i)
+        pool.submit(
+            [&, i] {
+                const int now = ++running;
+                for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+                }
+                {
+                    QMutexLocker lock(&mutex);
+                    order << i;
+                }
+                release.acquire();
+                --running;
+            },
+            QStringLiteral("attacker"));
+    for (int i = 0; i < 10; ++i)
+        pool.submit([&] { ++others; }, i % 2 ? QStringLiteral("office") : QString());
+    EXPECT_TRUE(eventually([&] { return others == 10; })) << others << " of 10 ran";
+    EXPECT_TRUE(eventually([&] { return running == 2; }));
+    QThread::msleep(100); // time for a third to start, were it let
+    EXPECT_EQ(running, 2);
+    release.release(6);
+    EXPECT_TRUE(eventually([&] {
+        QMutexLocker lock(&mutex);
+        return order.size() == 6 && running == 0;
+    }));
+    EXPECT_EQ(most, 2);
+}
+
 TEST(BatchPoolTest, SubmitTellsWhetherTheJobHasToWait) {
     BatchPool pool(1);
     // The worker starts idle: the first job need not wait.

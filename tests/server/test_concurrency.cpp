@@ -1,7 +1,9 @@
 // Fifty clients at once, each loading a department's course list and writing small batches: no
 // error, no lost write, and the database files intact afterwards. Requests sent at once are answered
-// in order, and a batch whose client hangs up right after sending it still runs to its end.
+// in order, and a batch whose client hangs up right after sending it leaves all of its transaction
+// or none of it.
 #include "ServerFixture.h"
+#include "db/DataModule.h"
 #include "model/OfferingSql.h"
 
 #include "engine/Engine.h"
@@ -19,7 +21,8 @@ constexpr int kWritesPerClient = 3;
 constexpr int kFirstGroup = 800000;
 
 TEST(ConcurrencyTest, FiftyClientsReadAndWriteTogether) {
-    TestServer server;
+    // Fifty people of the office, sharing its two accounts.
+    TestServer server([](server::ServerConfig& c) { c.maxSessionsPerAccount = kClients; });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     QString error;
     auto engine = engine::Engine::open(server.folder, &error);
@@ -132,7 +135,9 @@ TEST(ConcurrencyTest, RequestsSentAtOnceAreAnsweredInOrder) {
     }
 }
 
-TEST(ConcurrencyTest, ABatchWhoseClientHungUpStillRunsToItsEnd) {
+// A client that leaves cancels its batch (LimitsTest); a batch whose client hangs up just after
+// sending it may have committed already or may be stopped, but never leaves half of its transaction.
+TEST(ConcurrencyTest, ABatchWhoseClientHungUpLeavesAllOrNothing) {
     TestServer server;
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     RawClient raw(server);
@@ -150,21 +155,18 @@ TEST(ConcurrencyTest, ABatchWhoseClientHungUpStillRunsToItsEnd) {
     raw.socket.disconnectFromHost();
     ASSERT_TRUE(server.waitForLog({QStringLiteral("session-end"), QStringLiteral("client disconnected")}));
 
-    QString error;
-    auto engine = engine::Engine::open(server.folder, &error);
-    ASSERT_TRUE(engine) << error.toStdString();
-    const QString count =
+    // Writers take their turns in arrival order: once a later writer is through, the batch is over.
+    TDM later(server.connection());
+    ASSERT_TRUE(later.Connect(QStringLiteral("programmer"), kDemoPassword));
+    const TBatchReply write = later.DBCON().execute(
+        QStringLiteral("insert VELM_DBASE..SEMESALARYGROUP(salary_id, descrip) values(9400, 'later')"));
+    ASSERT_TRUE(write.ok()) << write.error.toStdString();
+    const TBatchReply r = later.DBCON().execute(
         QStringLiteral("select count(*) from VELM_DBASE..SEMETEACHER where SUBJECT_GROUP=%1")
-            .arg(kFirstGroup - 1);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 rows = 0;
-    do {
-        const engine::BatchResult r = engine->execute(count);
-        ASSERT_TRUE(r.ok()) << r.error.toStdString();
-        rows = r.results.value(0).rows.value(0).value(0).toLongLong();
-    } while (rows < 2 && clock.elapsed() < 5000 && (QThread::msleep(10), true));
-    EXPECT_EQ(rows, 2) << "the batch was dropped or cut short";
+            .arg(kFirstGroup - 1));
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const qint64 rows = r.results.value(0).rows.value(0).value(0).toLongLong();
+    EXPECT_TRUE(rows == 0 || rows == 2) << rows << " rows: half of the transaction stayed";
 }
 
 } // namespace

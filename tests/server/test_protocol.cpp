@@ -278,5 +278,30 @@ TEST(LoginThrottleTest, FailuresSlowDownTheAccountAndTheAddress) {
     EXPECT_EQ(throttle.waitMs(QStringLiteral("office"), address), 0);
 }
 
+// Wrong passwords for an account from elsewhere lock it for everyone but its user at an address it
+// has logged in from; guessing from that address is slowed all the same.
+TEST(LoginThrottleTest, AnAttackerCannotLockTheUserOutOfItsKnownAddress) {
+    server::LoginThrottle throttle;
+    qint64 now = 1'000'000;
+    throttle.setClock([&] { return now; });
+    const QString office = QStringLiteral("10.0.0.1"), attacker = QStringLiteral("10.6.6.6"),
+                  elsewhere = QStringLiteral("10.0.0.3");
+    throttle.recordSuccess(QStringLiteral("office"), office);
+    for (int i = 0; i < 3 * server::LoginThrottle::kFreeFailures; ++i)
+        throttle.recordFailure(QStringLiteral("OFFICE"), attacker);
+    EXPECT_GT(throttle.waitMs(QStringLiteral("office"), attacker), 0);
+    EXPECT_GT(throttle.waitMs(QStringLiteral("office"), elsewhere), 0);
+    EXPECT_EQ(throttle.waitMs(QStringLiteral("office"), office), 0);
+    EXPECT_EQ(throttle.waitMs(QStringLiteral("cs__"), office), 0);
+    for (int i = 0; i < server::LoginThrottle::kFreeFailures; ++i)
+        throttle.recordFailure(QStringLiteral("office"), office);
+    EXPECT_EQ(throttle.waitMs(QStringLiteral("office"), office), 0);
+    throttle.recordFailure(QStringLiteral("office"), office);
+    EXPECT_EQ(throttle.waitMs(QStringLiteral("office"), office), 1000);
+    now += 1000;
+    throttle.recordSuccess(QStringLiteral("office"), office);
+    EXPECT_EQ(throttle.waitMs(QStringLiteral("office"), office), 0);
+}
+
 } // namespace
 } // namespace dudodu::protocol
