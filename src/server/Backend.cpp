@@ -18,10 +18,8 @@ class EngineBackend : public Backend {
         if (write) *write = {result.wrote, result.rolledBack};
         return toBatchReply(std::move(result));
     }
-    void restrictTo(engine::UserKind kind) override { m_engine->setUserKind(kind); }
-    bool setRowBoundary(engine::UserKind, const QStringList& departments, const QString& account,
-                        QString* error) override {
-        return m_engine->setRowBoundary(departments, account, error);
+    bool restrict(const login::LoginDecision& decision, const QString& account, QString* error) override {
+        return login::restrictEngine(*m_engine, decision, account, error);
     }
     void setReplyLimits(engine::ReplyLimits limits) override { m_engine->setReplyLimits(limits); }
     void setBatchLimits(engine::BatchLimits limits) override { m_engine->setBatchLimits(limits); }
@@ -61,28 +59,25 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
 }
 
 std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
-                                           engine::UserKind kind, const QStringList& departments,
-                                           const QString& account, QString* error) {
-    const bool bound = kind == engine::UserKind::SystemUser || kind == engine::UserKind::Department;
+                                           const login::LoginDecision& decision, const QString& account,
+                                           QString* error) {
     if (config.backend == ServerConfig::Backend::Odbc) {
+        const engine::UserKind kind = decision.kind;
         const QString& connection = kind == engine::UserKind::CurriculumOffice ? config.odbcOffice
                                     : kind == engine::UserKind::SystemUser     ? config.odbcSystemUser
                                                                                : config.odbcDepartment;
-        if (!connection.isEmpty()) {
-            auto own = openOdbcBackend(connection, error);
-            if (own) {
-                own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
-                own->setBatchLimits(batchLimits(config));
-            }
-            // The kind's own login is the SQL Server deployment, whose policies read the session.
-            if (own && !own->setRowBoundary(kind, departments, account, error)) return nullptr;
-            return own;
+        // Without a login of the kind's own, the session keeps the one connection string's rights.
+        if (connection.isEmpty()) return backend;
+        auto own = openOdbcBackend(connection, error);
+        if (own) {
+            own->setReplyLimits({config.maxReplyRows, config.maxReplyBytes});
+            own->setBatchLimits(batchLimits(config));
         }
-        backend->restrictTo(kind);
-        return backend;
+        // The kind's own login is the SQL Server deployment, whose policies read the session.
+        if (own && !own->restrict(decision, account, error)) return nullptr;
+        return own;
     }
-    backend->restrictTo(kind);
-    if (bound && !backend->setRowBoundary(kind, departments, account, error)) return nullptr;
+    if (!backend->restrict(decision, account, error)) return nullptr;
     return backend;
 }
 

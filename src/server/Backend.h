@@ -2,6 +2,7 @@
 // One backend object is one database connection, owned by one session.
 #pragma once
 
+#include "db/LoginRules.h"
 #include "db/ResultTable.h"
 #include "engine/Authorizer.h"
 #include "engine/Engine.h"
@@ -29,15 +30,11 @@ class Backend {
     // Runs one batch. Never throws; an error is the reply's text. write, when given, learns what
     // the batch wrote.
     virtual TBatchReply execute(const QString& batch, BatchWrite* write = nullptr) = 0;
-    // Limits the batches to what the kind of user may do. The embedded engine enforces it itself;
-    // on SQL Server the session uses a connection of the kind's database role instead
-    // (openBackend), so this does nothing there.
-    virtual void restrictTo(engine::UserKind) {}
-    // Holds the batches to the rows of departments (engine/RowBoundary.h); on SQL Server, tells the
-    // connection's session who it is (SESSION_CONTEXT), which the row-level security policies of
-    // deploy/sqlserver-row-security.sql read.
-    virtual bool setRowBoundary(engine::UserKind kind, const QStringList& departments, const QString& account,
-                                QString* error) = 0;
+    // Limits the batches to what the decided login may do (db/LoginRules.h). The embedded engine
+    // enforces the kind's table rights and row boundary itself; on SQL Server the session uses a
+    // connection of the kind's database role (restrictedBackend), which this tells who it is
+    // (SESSION_CONTEXT), read by the row-level security policies of deploy/sqlserver-row-security.sql.
+    virtual bool restrict(const login::LoginDecision& decision, const QString& account, QString* error) = 0;
     // Bounds the rows of one batch's reply (ServerConfig's max_reply_rows and max_reply_bytes).
     virtual void setReplyLimits(engine::ReplyLimits limits) = 0;
     // Bounds one batch's time (ServerConfig's max_batch_s) and size.
@@ -60,8 +57,8 @@ std::unique_ptr<Backend> openBackend(const ServerConfig& config, QString* error)
 // A curriculum-system user or a department account is also held to the rows of its departments
 // (and to the editing period); the curriculum office is not.
 std::unique_ptr<Backend> restrictedBackend(const ServerConfig& config, std::unique_ptr<Backend> backend,
-                                           engine::UserKind kind, const QStringList& departments,
-                                           const QString& account, QString* error);
+                                           const login::LoginDecision& decision, const QString& account,
+                                           QString* error);
 // The statements that tell a SQL Server session its kind, account and departments.
 QString SessionContextSql(engine::UserKind kind, const QStringList& departments, const QString& account);
 

@@ -2,9 +2,9 @@
 
 #include "accounts/AccountStore.h"
 #include "db/Connection.h"
+#include "db/LoginRules.h"
 #include "db/Protocol.h"
 #include "server/Backend.h"
-#include "server/LoginRules.h"
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
 #include "server/ServerLog.h"
@@ -51,14 +51,13 @@ LoginOutcome LoginService::login(const protocol::LoginRequest& request, const QS
 
     QString error;
     std::unique_ptr<Backend> backend = openBackend(m_config, &error);
-    LoginDecision decision;
+    login::LoginDecision decision;
     if (backend) {
-        decision = decideLogin(*backend, account);
+        decision = login::decideLogin([&](const QString& sql) { return backend->execute(sql); }, account);
         error = decision.error;
     }
     if (backend && decision.allowed)
-        backend = restrictedBackend(m_config, std::move(backend), decision.kind, decision.departments,
-                                    account, &error);
+        backend = restrictedBackend(m_config, std::move(backend), decision, account, &error);
     if (!backend || !error.isEmpty()) {
         m_log.write(QStringLiteral("error %1 database: %2").arg(who, error));
         return refused(QStringLiteral("The server cannot reach its database: ") + error,

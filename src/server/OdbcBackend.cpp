@@ -104,9 +104,9 @@ class OdbcBackend : public Backend {
         if (m_stmt) SQLCancel(m_stmt);
     }
 
-    bool setRowBoundary(engine::UserKind kind, const QStringList& departments, const QString& account,
-                        QString* error) override {
-        const TBatchReply reply = execute(SessionContextSql(kind, departments, account), nullptr);
+    bool restrict(const login::LoginDecision& decision, const QString& account, QString* error) override {
+        const TBatchReply reply =
+            execute(SessionContextSql(decision.kind, decision.departments, account), nullptr);
         if (!reply.ok()) *error = QStringLiteral("Cannot set the session's context: ") + reply.error;
         return reply.ok();
     }
