@@ -2,6 +2,7 @@
 
 #include "accounts/AccountStore.h"
 #include "db/EngineReply.h"
+#include "db/LoginRules.h"
 #include "engine/Engine.h"
 
 namespace dudodu {
@@ -28,6 +29,16 @@ void TEmbeddedConnection::open(const QString& user, const QString& password) {
     if (!accounts::AccountStore::open(engine->folder())->verifyPassword(user, password)) {
         setLastError(accountRefusedText(), TConnectionFailure::Refused);
         emit loginVerdict(false);
+        return;
+    }
+    // The server's rules and restriction for the account. A login they refuse still opens, held to
+    // reading, so that the login window tells the refusal in its own words and closes it.
+    const QString account = user.trimmed();
+    const login::LoginDecision decision =
+        login::decideLogin([&](const QString& sql) { return toBatchReply(engine->execute(sql)); }, account);
+    if (!login::restrictEngine(*engine, decision, account, &error)) {
+        setLastError(error, TConnectionFailure::Other);
+        emit failed(TConnectionFailure::Other, false);
         return;
     }
     emit loginVerdict(true);

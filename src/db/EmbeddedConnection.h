@@ -1,6 +1,7 @@
 // The connection to the embedded engine: the four databases of a folder, opened in this process.
-// The account and password are checked against the folder's account store, so a login that works
-// here works the same through the server.
+// The account and password are checked against the folder's account store, and the session is held
+// to what dudodu-server allows the account (db/LoginRules.h: its kind's table rights and the rows of
+// its departments), so a login that works here works the same through the server.
 #pragma once
 
 #include "db/Connection.h"

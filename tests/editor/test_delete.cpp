@@ -178,6 +178,46 @@ TEST_F(DeleteTest, CombinedClassKeepsGroupRowsUntilItsLastOffering) {
     }
 }
 
+// Under the row boundary a department account deletes its own department's offering and no other:
+// GC__ with CS__'s list in its grid (which its own login does not offer) is refused with the
+// boundary's text, and the offering, its group rows, its featured item and its grid row all stay.
+TEST_F(DeleteTest, ADepartmentAccountDeletesOnlyItsOwnDepartmentsOfferings) {
+    struct Case {
+        const char* account;
+        QString refusal; // empty: deleted
+    };
+    const Case cases[] = {
+        {"TH__", "Permission denied: a department account may change only rows of its own department (TH__); "
+                 "the row of VELM_DBASE..SEMESUBJECT belongs to the department CS__."},
+        {"CS__", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        EditorRig rig(QString::fromUtf8(c.account), "讀寫");
+        ASSERT_EDITOR_RIG(rig);
+        const std::string codes = RowCodes(rig.grid());
+        const QList<qint64> group = GroupRows(rig, kSingle);
+
+        pressDelete(rig, "CS__1004A");
+
+        const qint64 featured =
+            Count(rig, "select count(*) from VELM_DBASE..SEMECDIO where RSUBJ_SERNO=115207779");
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(dialogs->last().message.text, "資料刪除完成 !");
+            EXPECT_FALSE(Stored(rig, kSingle));
+            EXPECT_EQ(GroupRows(rig, kSingle), QList<qint64>(5, 0));
+            EXPECT_EQ(featured, 0);
+            EXPECT_EQ(rig.rowOf("CS__1004A"), -1);
+        } else {
+            EXPECT_EQ(shownTexts(), ("確定要刪除嗎?|無法刪除開課。" + c.refusal).toStdString());
+            EXPECT_TRUE(Stored(rig, kSingle));
+            EXPECT_EQ(GroupRows(rig, kSingle), group);
+            EXPECT_EQ(featured, 1);
+            EXPECT_EQ(RowCodes(rig.grid()), codes);
+        }
+    }
+}
+
 // Grades refuse with their text even when selections exist too; the checks stop at the first that
 // finds rows, and a refused deletion changes nothing, not even the offering open in the editor.
 TEST_F(DeleteTest, GradesAndSelectionsRefuse) {

@@ -233,6 +233,53 @@ TEST_F(SaveTest, SaveAsCopiesAStoredOfferingUnderANewSerial) {
     EXPECT_FALSE(Find<QCheckBox>(*rig.main, "cbSaveAs")->isChecked());
 }
 
+// Under the row boundary a department account saves its own department's offering and no other: GC__
+// with CS__'s list in its grid (which its own login does not offer) is refused with the boundary's
+// text, and nothing is written.
+TEST_F(SaveTest, ADepartmentAccountSavesOnlyItsOwnDepartmentsOfferings) {
+    struct Case {
+        const char* account;
+        QString refusal; // empty: saved
+    };
+    const Case cases[] = {
+        {"CS__", {}},
+        {"cssuser", {}}, // a curriculum-system user granted CS__
+        {"GC__", "Permission denied: a department account may change only rows of its own department (GC__); "
+                 "the row of VELM_DBASE..SEMESUBJECT belongs to the department CS__."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        EditorRig rig(QString::fromUtf8(c.account), QStringLiteral("讀寫"));
+        ASSERT_EDITOR_RIG(rig);
+        ASSERT_TRUE(rig.open(QStringLiteral("CS__1004A")));
+        const TRULE_SUBJECT* record = rig.editor().CurrentSubject();
+        const QString stored = "select NOTE, md_userid from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=" +
+                               QString::number(record->FRsubjSerno);
+        const QStringList before = Row(rig, stored);
+        Control<QLineEdit>(rig, "edNOTE")->setText(QStringLiteral("改到三樓上課"));
+        dialogs->clear();
+        dialogs->setNextAnswer(QStringLiteral("YES"));
+        rig.recorder->clear();
+        QString raised;
+        try {
+            rig.editor().btSaveEditClick();
+        } catch (const TAppError& e) {
+            raised = e.message();
+        }
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->last().message.text, QStringLiteral("您確定要將資料存入資料庫內 ?"));
+        ASSERT_TRUE(Writes(rig.sent()));
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(raised, QString());
+            EXPECT_EQ(Row(rig, stored),
+                      QStringList({QStringLiteral("改到三樓上課"), QString::fromUtf8(c.account)}));
+        } else {
+            EXPECT_EQ(raised, QStringLiteral("無法更新開課資料: ") + c.refusal);
+            EXPECT_EQ(Row(rig, stored), before);
+        }
+    }
+}
+
 // A refusal in each of its forms ends the save with nothing written and the grid as it was.
 TEST_F(SaveTest, RefusalsWriteNothing) {
     struct Case {
