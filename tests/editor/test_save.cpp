@@ -280,6 +280,26 @@ TEST_F(SaveTest, ADepartmentAccountSavesOnlyItsOwnDepartmentsOfferings) {
     }
 }
 
+// A department account's new offering passes the boundary: its own group, its account as creator.
+TEST_F(SaveTest, ADepartmentAccountsNewOfferingStartsItsOwnGroupUnderItsAccount) {
+    EditorRig rig(QStringLiteral("CS__"), QStringLiteral("讀寫"));
+    ASSERT_EDITOR_RIG(rig);
+    const int rows = rig.grid().RowCount();
+    rig.editor().bbADDNEWClick();
+    FillBlank(rig, QStringLiteral("CS__9001A"));
+    ASSERT_TRUE(Writes(Save(rig)));
+    ASSERT_EQ(rig.grid().RowCount(), rows + 1);
+    const TRULE_SUBJECT* saved = rig.grid().RowSubject(rows);
+    ASSERT_TRUE(saved);
+    const QString serial = QString::number(saved->FRsubjSerno);
+    EXPECT_EQ(Row(rig, "select SUBJECT_GROUP, DEPARTMENT, cr_userid from VELM_DBASE..SEMESUBJECT where "
+                       "RSUBJ_SERNO=" +
+                           serial),
+              QStringList({serial, QStringLiteral("CS__"), QStringLiteral("CS__")}));
+    EXPECT_EQ(Count(rig, "select count(*) from VELM_DBASE..SEMETEACHER where SUBJECT_GROUP=" + serial), 2);
+    EXPECT_GT(Count(rig, "select count(*) from GADEP..RMR_Rent_master where SUBJECT_GROUP=" + serial), 0);
+}
+
 // A refusal in each of its forms ends the save with nothing written and the grid as it was.
 TEST_F(SaveTest, RefusalsWriteNothing) {
     struct Case {
