@@ -37,4 +37,14 @@ inline QList<int> PrepareWrites(const QString& folder, int year, int semester) {
     return rooms;
 }
 
+// Opens editing for the departments' accounts ("課程設計資料修改設定" = "讀寫") on the copy in folder.
+inline void OpenEditing(const QString& folder) {
+    QString error;
+    auto engine = engine::Engine::open(folder, &error);
+    if (!engine) qFatal("open: %s", qPrintable(error));
+    const auto result = engine->execute(QStringLiteral(
+        "update VELM_DBASE..SUBJSELE_CONFIG set ITEM_VALUE='讀寫' where ITEM_NAME='課程設計資料修改設定'"));
+    if (!result.ok()) qFatal("%s", qPrintable(result.error));
+}
+
 } // namespace dudodu::bench

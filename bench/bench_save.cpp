@@ -4,7 +4,10 @@
 // window of rentals and the new grid row - on the embedded connection and through dudodu-server over
 // loopback TLS (the server a child process).
 //
-//   bench_save [--saves 20] [--embedded-only]
+//   bench_save [--saves 20] [--embedded-only] [--department-account]
+//
+// With --department-account the department's own account saves instead of the office, held to the
+// rows of its department (editing opened on the copy).
 //
 // Prints the time per save (median, fastest, slowest), the statements it sent and the questions it
 // asked. Runs on a copy of the demo database in $DUDODU_BENCH_DB, or of one made at scale 1, in its
@@ -80,17 +83,17 @@ void Fill(TfrmKURSPLAN& main, int i, const QList<int>& rooms) {
 }
 
 Figures measure(std::unique_ptr<TConnection> connection, const bench::Department& d, int saves, int first,
-                const QList<int>& rooms, TScopedScriptedDialogs& dialogs) {
+                const QList<int>& rooms, TScopedScriptedDialogs& dialogs, const QString& account) {
     auto counting = std::make_unique<TRecordingConnection>(std::move(connection));
     TRecordingConnection* counter = counting.get();
     TDM dm(std::move(counting));
     TfrmKURSPLAN main(dm);
     TfrmLOGIN login(dm);
-    bench::LogInAsOfficeOnConnect(main, login);
+    bench::LogInOnConnect(main, login, account);
     main.resize(1280, 800);
     main.show();
     main.btCONNECTClick();
-    if (!dm.DBCON().isActive()) qFatal("office login refused");
+    if (!dm.DBCON().isActive()) qFatal("%s login refused", qPrintable(account));
     QComboBox* departments = Control<QComboBox>(main, "cbLoginDepID");
     for (int i = 0; i < departments->count(); ++i)
         if (ComboItemCode(departments, i) == d.code) departments->setCurrentIndex(i);
@@ -145,7 +148,9 @@ int main(int argc, char** argv) {
                                          QStringLiteral("N"), QStringLiteral("20"));
     const QCommandLineOption embeddedOnlyOption(QStringLiteral("embedded-only"),
                                                 QStringLiteral("Skip the saves through dudodu-server."));
-    parser.addOptions({savesOption, embeddedOnlyOption});
+    const QCommandLineOption departmentOption(QStringLiteral("department-account"),
+                                              QStringLiteral("Save as the department's own account."));
+    parser.addOptions({savesOption, embeddedOnlyOption, departmentOption});
     parser.process(app);
     const int saves = std::max(1, parser.value(savesOption).toInt());
 
@@ -155,6 +160,8 @@ int main(int argc, char** argv) {
         bench::copyDatabase(bench::demoFolder(temp), temp.filePath(QStringLiteral("work")));
     const bench::Department d = bench::largestDepartment(folder);
     const QList<int> rooms = bench::PrepareWrites(folder, d.year, d.semester);
+    const QString account = parser.isSet(departmentOption) ? d.code : QStringLiteral("office");
+    if (account != QLatin1String("office")) bench::OpenEditing(folder);
     std::unique_ptr<bench::ServerHarness> server;
     if (!parser.isSet(embeddedOnlyOption)) {
         bench::ServerHarness::Options options;
@@ -162,17 +169,18 @@ int main(int argc, char** argv) {
         server = std::make_unique<bench::ServerHarness>(options);
     }
 
-    std::printf("save of a new offering in %s %d-%d, 3 rooms x 3 slots, 18-week window; %d saves each\n",
-                qPrintable(d.code), d.year, d.semester, saves);
+    std::printf(
+        "save of a new offering in %s %d-%d as %s, 3 rooms x 3 slots, 18-week window; %d saves each\n",
+        qPrintable(d.code), d.year, d.semester, qPrintable(account), saves);
     std::printf("%-14s %8s %8s %8s %11s %10s\n", "", "median", "fastest", "slowest", "statements",
                 "questions");
     try {
         print("embedded ms",
-              measure(std::make_unique<TEmbeddedConnection>(folder), d, saves, 0, rooms, dialogs));
+              measure(std::make_unique<TEmbeddedConnection>(folder), d, saves, 0, rooms, dialogs, account));
         if (server)
             print("loopback ms", measure(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"),
                                                                           server->port, server->certificate),
-                                         d, saves, 1000, rooms, dialogs));
+                                         d, saves, 1000, rooms, dialogs, account));
     } catch (const std::exception& error) {
         // Ends normally, so that the server child is stopped.
         std::fprintf(stderr, "save refused: %s\n", error.what());
