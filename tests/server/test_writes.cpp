@@ -105,7 +105,8 @@ QList<TBatchReply> runTogether(const ChildServer& server, const QStringList& bat
 
 TEST(WriteTurnTest, ShortWritersWaitForALongWriterAndAllSucceed) {
     ChildServer server;
-    ASSERT_TRUE(server.start()) << server.error.toStdString();
+    // The long writer takes seconds, many more on a busy machine: no batch limit may end it here.
+    ASSERT_TRUE(server.start({{QStringLiteral("max_batch_s"), 600}})) << server.error.toStdString();
     auto probe = server.connect();
     ASSERT_TRUE(probe);
     TBatchReply longReply;
@@ -134,7 +135,8 @@ TEST(WriteTurnTest, ShortWritersWaitForALongWriterAndAllSucceed) {
 // nothing, and leave the turn to those after them.
 TEST(WriteTurnTest, AWaitThatRunsOutSaysSoAndWritesNothing) {
     ChildServer server;
-    ASSERT_TRUE(server.start({{QStringLiteral("write_wait_s"), 1}})) << server.error.toStdString();
+    ASSERT_TRUE(server.start({{QStringLiteral("write_wait_s"), 1}, {QStringLiteral("max_batch_s"), 600}}))
+        << server.error.toStdString();
     auto probe = server.connect();
     ASSERT_TRUE(probe);
     const QString twoDatabases = QStringLiteral(
