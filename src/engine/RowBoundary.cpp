@@ -13,13 +13,16 @@ QString argText(sqlite3_value* value) {
                              sqlite3_value_bytes(value));
 }
 
-// Whether some offering of group (an SQL expression) may be edited, or the batch deleted the
-// group's last offering itself (its rows go next, as the delete batch removes them).
+// Whether some offering whose column is value (an SQL expression) may be edited, or the batch deleted
+// the last such offering itself (its rows go next, as the delete batch removes them).
+QString offeringOk(const char* column, const char* deletedKind, const QString& value) {
+    return QStringLiteral("(EXISTS (SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.%1 = (%3) AND "
+                          "dudodu_may_edit(s.DEPARTMENT)) OR (dudodu_deleted('%2', %3) AND NOT EXISTS "
+                          "(SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.%1 = (%3))))")
+        .arg(QLatin1String(column), QLatin1String(deletedKind), value);
+}
 QString groupOk(const QString& group) {
-    return QStringLiteral("(EXISTS (SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.SUBJECT_GROUP = (%1) AND "
-                          "dudodu_may_edit(s.DEPARTMENT)) OR (dudodu_deleted('group', %1) AND NOT EXISTS "
-                          "(SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.SUBJECT_GROUP = (%1))))")
-        .arg(group);
+    return offeringOk("SUBJECT_GROUP", "group", group);
 }
 QString groupDepartment(const QString& group) {
     return QStringLiteral("(SELECT s.DEPARTMENT FROM VELM_DBASE.SEMESUBJECT s WHERE s.SUBJECT_GROUP = (%1) "
@@ -27,10 +30,7 @@ QString groupDepartment(const QString& group) {
         .arg(group);
 }
 QString serialOk(const QString& serial) {
-    return QStringLiteral("(EXISTS (SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.RSUBJ_SERNO = (%1) AND "
-                          "dudodu_may_edit(s.DEPARTMENT)) OR (dudodu_deleted('serial', %1) AND NOT EXISTS "
-                          "(SELECT 1 FROM VELM_DBASE.SEMESUBJECT s WHERE s.RSUBJ_SERNO = (%1))))")
-        .arg(serial);
+    return offeringOk("RSUBJ_SERNO", "serial", serial);
 }
 // A selection row moves only as part of deleting its offering, in the same batch.
 QString movedSelectionOk(const QString& serial) {

@@ -133,6 +133,13 @@ inline bool openAndWait(TConnection& connection, const QString& user, const QStr
     return connection.isActive();
 }
 
+// A logged-in connection to server, or nullptr.
+inline std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const QString& account) {
+    auto connection = server.connection();
+    if (!openAndWait(*connection, account, kDemoPassword)) return nullptr;
+    return connection;
+}
+
 // A raw TLS socket that speaks the protocol by hand.
 struct RawClient {
     QSslSocket socket;
@@ -144,6 +151,11 @@ struct RawClient {
         socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port);
     }
     bool encrypted() { return socket.waitForEncrypted(5000); }
+    // Sends the office's login and waits for the verdict to arrive (not decoded).
+    bool logInAsOffice() {
+        send(protocol::encodeFrame(protocol::LoginRequest{QStringLiteral("office"), kDemoPassword, {}, {}}));
+        return socket.waitForReadyRead(5000);
+    }
     void send(const QByteArray& bytes) {
         socket.write(bytes);
         socket.flush();

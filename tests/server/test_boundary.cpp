@@ -24,12 +24,6 @@ const bool kQuickHashes = [] {
     return true;
 }();
 
-std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const QString& account) {
-    auto connection = server.connection();
-    if (!openAndWait(*connection, account, kDemoPassword)) return nullptr;
-    return connection;
-}
-
 // The database files of the server's folder, read (and, for the editing setting, written) beside it.
 class Files {
   public:

@@ -142,8 +142,7 @@ TEST(ConcurrencyTest, ABatchWhoseClientHungUpLeavesAllOrNothing) {
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     RawClient raw(server);
     ASSERT_TRUE(raw.encrypted());
-    raw.send(protocol::encodeFrame(protocol::LoginRequest{QStringLiteral("office"), kDemoPassword, {}, {}}));
-    ASSERT_TRUE(raw.socket.waitForReadyRead(5000));
+    ASSERT_TRUE(raw.logInAsOffice());
     raw.send(protocol::encodeFrame(protocol::ExecuteRequest{
         QStringLiteral(
             "begin transaction\ninsert VELM_DBASE..SEMETEACHER(SUBJECT_GROUP,seq,TCHER_NO,TCHER_NAME) "

@@ -49,8 +49,7 @@ TEST(PipeliningTest, AClientSendingTooMuchAheadIsEndedAndOthersAreServed) {
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     RawClient raw(server);
     ASSERT_TRUE(raw.encrypted());
-    raw.send(protocol::encodeFrame(protocol::LoginRequest{QStringLiteral("office"), kDemoPassword, {}, {}}));
-    ASSERT_TRUE(raw.socket.waitForReadyRead(5000));
+    ASSERT_TRUE(raw.logInAsOffice());
     QByteArray burst;
     for (const QString& read : NumberedReads(200))
         burst += protocol::encodeFrame(protocol::ExecuteRequest{read, true});

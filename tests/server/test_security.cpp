@@ -26,12 +26,6 @@ const bool kQuickHashes = [] {
     return true;
 }();
 
-std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const QString& account) {
-    auto connection = server.connection();
-    if (!openAndWait(*connection, account, kDemoPassword)) return nullptr;
-    return connection;
-}
-
 TEST(SecurityTest, NoKindOfAccountReachesTheAccountStore) {
     TestServer server;
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
