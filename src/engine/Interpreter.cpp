@@ -201,9 +201,26 @@ bool Interpreter::beginTransaction() {
     return plain(m_batchTransaction ? "SAVEPOINT dudodu_tran" : "BEGIN IMMEDIATE");
 }
 
+// The commit of a transaction this batch holds the write turn for: only once no other batch of the
+// process reads (see WriteGate), so that SQLite never shuts new readers out while a long one runs.
+bool Interpreter::commitWhenReadersGone() {
+    if (m_writeTurn && !m_writeTurn->readyToCommit()) {
+        if (m_stop && m_stop->now()) {
+            stopBatch(QStringLiteral(" while it waited for other batches' reads"));
+        } else {
+            statementError(lockedText(), kErrUser);
+            m_returned = true; // every later commit would wait as long again
+        }
+        return false;
+    }
+    const bool committed = plain("COMMIT");
+    if (m_writeTurn) m_writeTurn->commitDone();
+    return committed;
+}
+
 bool Interpreter::commitTransaction() {
     if (m_batchTransaction) return plain("RELEASE dudodu_tran");
-    if (plain("COMMIT")) return true;
+    if (commitWhenReadersGone()) return true;
     plain("ROLLBACK");
     m_result.rolledBack = true;
     return false;
@@ -223,7 +240,7 @@ void Interpreter::endBatchTransaction() {
     if (!m_batchTransaction) return;
     m_batchTransaction = false;
     // A refused row, or a batch stopped on the way, takes back everything the batch wrote.
-    if (m_boundary->refusal().isEmpty() && m_stopped.isEmpty() && plain("COMMIT")) return;
+    if (m_boundary->refusal().isEmpty() && m_stopped.isEmpty() && commitWhenReadersGone()) return;
     // A stop that lands on the rollback itself must not keep the transaction open: once more.
     if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -279,8 +296,17 @@ bool Interpreter::bind(const SqlText& text) {
 
 bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow) {
     sqlite3_stmt* st = text.stmt;
-    if (!sqlite3_stmt_readonly(st) && !takeWriteTurn()) return false;
+    const bool writes = !sqlite3_stmt_readonly(st);
+    if (writes && !takeWriteTurn()) return false;
     if (!bind(text)) return false;
+    // A write outside any transaction would commit inside its own step, with new readers shut out
+    // until the readers in its way end: it gets a transaction of its own, committed once they have.
+    const bool ownTransaction = writes && m_writeTurn && sqlite3_get_autocommit(m_db);
+    if (ownTransaction && !plain("BEGIN IMMEDIATE")) return false;
+    const auto dropOwn = [&] {
+        if (ownTransaction && !sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
     qint64 rows = 0;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -290,6 +316,7 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
     }
     if (!m_replyFull.isEmpty()) {
         sqlite3_reset(st);
+        dropOwn();
         statementError(m_replyFull, kErrUser);
         m_returned = true;
         return false;
@@ -298,12 +325,17 @@ bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_st
         const int code = sqlite3_extended_errcode(m_db);
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_reset(st);
+        dropOwn();
         failed(code, message);
         // A refused row ends the batch; run() rolls back everything it wrote.
         if (m_boundary && !m_boundary->refusal().isEmpty()) m_returned = true;
         return false;
     }
     sqlite3_reset(st);
+    if (ownTransaction && !commitWhenReadersGone()) {
+        dropOwn();
+        return false;
+    }
     m_error = 0;
     m_rowcount = rows;
     return true;

@@ -52,6 +52,7 @@ class Interpreter {
     void statementError(const QString& message, int code);
     // Waits for this batch's turn to write; when the wait runs out, records why and stops the batch.
     bool takeWriteTurn();
+    bool commitWhenReadersGone();
     // The error text of a statement that found the databases locked past the wait: by other writes
     // while it waited for its turn, by other batches' reads once it held the turn.
     QString lockedText() const;
@@ -77,12 +78,12 @@ class Interpreter {
     int m_depth = 0; // blocks and ifs now open (the translator already bounds them)
     ReplyLimits m_limits;
     WriteTurn* m_writeTurn;
+    const BatchStop* m_stop;
     RowBoundary* m_boundary;
     bool m_batchTransaction = false; // a bounded session's batch holds its transaction
     qint64 m_replyRows = 0, m_replyBytes = 0;
     QString m_replyFull; // the error once the reply has reached a limit: the batch stops there
     QString m_raised;
-    const BatchStop* m_stop;
     QString m_stopped; // why the batch was stopped: the error the client is told
 };
 

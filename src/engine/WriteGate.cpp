@@ -45,4 +45,50 @@ void WriteGate::leave() {
     m_changed.wakeAll();
 }
 
+// How often a held reader or a waiting writer looks again (a reader may have turned long meanwhile).
+constexpr int kReadPollMs = 20;
+
+bool WriteGate::longReaderRuns() const {
+    return !m_readers.empty() &&
+           QDeadlineTimer::current().deadline() - m_readers.front().second.deadline() >= kLongReadMs;
+}
+
+quint64 WriteGate::startReading(const BatchStop* stop) {
+    QMutexLocker lock(&m_mutex);
+    while (m_committing && !longReaderRuns() && !(stop && stop->now()))
+        m_changed.wait(&m_mutex, QDeadlineTimer(kReadPollMs));
+    const quint64 ticket = ++m_nextReader;
+    m_readers.emplace_back(ticket, QDeadlineTimer::current());
+    return ticket;
+}
+
+void WriteGate::stopReading(quint64 ticket) {
+    QMutexLocker lock(&m_mutex);
+    const auto it = std::find_if(m_readers.begin(), m_readers.end(),
+                                 [ticket](const auto& reader) { return reader.first == ticket; });
+    if (it != m_readers.end()) m_readers.erase(it);
+    if (m_readers.empty()) m_changed.wakeAll();
+}
+
+bool WriteGate::waitForReaders(int waitMs, const BatchStop* stop) {
+    QMutexLocker lock(&m_mutex);
+    m_committing = true;
+    const QDeadlineTimer deadline(waitMs);
+    while (!m_readers.empty()) {
+        if (deadline.hasExpired() || (stop && stop->now())) {
+            m_committing = false;
+            m_changed.wakeAll();
+            return false;
+        }
+        m_changed.wait(&m_mutex, qMin(deadline, QDeadlineTimer(kReadPollMs)));
+    }
+    return true;
+}
+
+void WriteGate::committed() {
+    QMutexLocker lock(&m_mutex);
+    m_committing = false;
+    m_changed.wakeAll();
+}
+
 } // namespace dudodu::engine

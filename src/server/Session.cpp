@@ -244,15 +244,19 @@ void Session::replyDone(const QByteArray& frame) {
 }
 
 void Session::login(const protocol::LoginRequest& request) {
-    const bool queued =
-        runInPool([service = m_context.login, request, peer = m_socket->peerAddress().toString(),
-                   address = m_address]() -> SessionHost::Done {
+    // The checks of logins that name one account run a few at a time, as its batches do: a flood of
+    // logins for one account (each a password hash) waits behind itself while other accounts' logins
+    // go past it.
+    const bool queued = runInPool(
+        [service = m_context.login, request, peer = m_socket->peerAddress().toString(),
+         address = m_address]() -> SessionHost::Done {
             return [outcome = service->login(request, peer, address)](Session& session) mutable {
                 session.loginDone(outcome);
             };
-        });
-    // Many logins at once wait for the pool (and for a hashing slot): the client is told, so that the
-    // wait does not count against its patience. The verdict follows in any case.
+        },
+        QStringLiteral("login:") + AccountSessions::key(request.account));
+    // Many logins at once wait for the pool: the client is told, so that the wait does not count
+    // against its patience. The verdict follows in any case.
     if (queued) send(protocol::LoginQueued{});
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace dudodu::engine;
@@ -245,6 +246,75 @@ TEST_F(Nesting, BatchesStopAtTheirBounds) {
             other->execute(QStringLiteral("select count(*) from VELM_DBASE..SEMESALARYGROUP"));
         ASSERT_TRUE(left.ok()) << left.error.toStdString();
         EXPECT_EQ(left.results.value(0).rows.value(0).value(0).toLongLong(), 0);
+    }
+}
+
+// Three sessions of one folder in one process, as the server runs them. While one reads for a long
+// time, a writer waits for it without shutting the others out (another session's read is answered
+// meanwhile) and commits once the reader is gone; a writer whose wait runs out first says that it
+// waited for reads, and nothing of it stays.
+TEST(ReadersAndWriters, ALongReaderHoldsUpTheWriterAlone) {
+    QTemporaryDir dir;
+    QString error;
+    const auto writer = Engine::create(dir.path(), &error);
+    ASSERT_TRUE(writer) << error.toStdString();
+    const auto reader = Engine::open(dir.path(), &error);
+    const auto other = Engine::open(dir.path(), &error);
+    ASSERT_TRUE(reader && other) << error.toStdString();
+    reader->setBatchLimits({1500, 0, 0});
+    const QString digits = QStringLiteral(
+        "(select 0 as d union all select 1 union all select 2 union all select 3 union all select 4 "
+        "union all select 5 union all select 6 union all select 7 union all select 8 union all select 9)");
+    QStringList tables{QStringLiteral("VELM_DBASE..SEMESALARYGROUP g")};
+    for (int i = 0; i < 9; ++i)
+        tables << QStringLiteral("%1 t%2").arg(digits).arg(i);
+    const QString endless =
+        QStringLiteral("select count(*) as n from %1").arg(tables.join(QStringLiteral(" cross join ")));
+    ASSERT_TRUE(writer
+                    ->execute(QStringLiteral(
+                        "insert into VELM_DBASE..SEMESALARYGROUP (salary_id, descrip) values (1, 'a')"))
+                    .ok());
+    const struct {
+        int writeWaitMs;
+        bool written;
+    } cases[] = {{5000, true}, {300, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writeWaitMs);
+        writer->setWriteWait(c.writeWaitMs);
+        std::atomic<bool> readerDone = false;
+        BatchResult read, write;
+        std::unique_ptr<QThread> readerThread(QThread::create([&] {
+            read = reader->execute(endless);
+            readerDone = true;
+        }));
+        readerThread->start();
+        QThread::msleep(300);
+        const QString insert =
+            QStringLiteral("insert into VELM_DBASE..SEMESALARYGROUP (salary_id, descrip) values (%1, 'gate')")
+                .arg(c.writeWaitMs);
+        std::unique_ptr<QThread> writerThread(QThread::create([&] { write = writer->execute(insert); }));
+        writerThread->start();
+        QThread::msleep(100);
+        const BatchResult meanwhile =
+            other->execute(QStringLiteral("select count(*) from VELM_DBASE..SEMESALARYGROUP"));
+        EXPECT_TRUE(meanwhile.ok()) << meanwhile.error.toStdString();
+        EXPECT_FALSE(readerDone) << "the read waited for the writer, which waited for the long reader";
+        readerThread->wait();
+        writerThread->wait();
+        EXPECT_TRUE(read.error.contains(QStringLiteral("max_batch_s"))) << read.error.toStdString();
+        if (c.written) {
+            EXPECT_TRUE(write.ok()) << write.error.toStdString();
+            EXPECT_EQ(write.rowsAffected, 1);
+        } else {
+            EXPECT_EQ(
+                write.error.toStdString(),
+                "The databases stayed busy with other batches' reads for more than 0.3 seconds; the batch "
+                "stopped, and its unfinished change was rolled back.");
+        }
+        const BatchResult stored = other->execute(
+            QStringLiteral("select count(*) from VELM_DBASE..SEMESALARYGROUP where salary_id = %1")
+                .arg(c.writeWaitMs));
+        EXPECT_EQ(stored.results.value(0).rows.value(0).value(0).toLongLong(), c.written ? 1 : 0);
     }
 }
 

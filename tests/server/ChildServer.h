@@ -86,9 +86,11 @@ class ChildServer {
     }
 
     // A logged-in office connection (the curriculum office may write every table used here).
-    std::unique_ptr<TTlsConnection> connect() const {
+    std::unique_ptr<TTlsConnection> connect() const { return connectAs(QStringLiteral("office")); }
+    // A connection logged in as a demo account, or nullptr.
+    std::unique_ptr<TTlsConnection> connectAs(const QString& account) const {
         auto connection = std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), port, certificate);
-        if (!openAndWait(*connection, QStringLiteral("office"), kDemoPassword)) return nullptr;
+        if (!openAndWait(*connection, account, kDemoPassword)) return nullptr;
         return connection;
     }
 

@@ -144,17 +144,39 @@ inline std::unique_ptr<TTlsConnection> loggedIn(const TestServer& server, const 
 struct RawClient {
     QSslSocket socket;
     QByteArray received;
-    explicit RawClient(const TestServer& server) {
+    explicit RawClient(const TestServer& server) : RawClient(server.port, server.certificateFile) {}
+    // from: the loopback address the client speaks from (another "machine"), or any.
+    RawClient(quint16 port, const QString& certificateFile, const QHostAddress& from = {}) {
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setCaCertificates(QSslCertificate::fromPath(server.certificateFile));
+        config.setCaCertificates(QSslCertificate::fromPath(certificateFile));
         socket.setSslConfiguration(config);
-        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.port);
+        if (!from.isNull()) socket.bind(from);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
     }
     bool encrypted() { return socket.waitForEncrypted(5000); }
     // Sends the office's login and waits for the verdict to arrive (not decoded).
     bool logInAsOffice() {
         send(protocol::encodeFrame(protocol::LoginRequest{QStringLiteral("office"), kDemoPassword, {}, {}}));
         return socket.waitForReadyRead(5000);
+    }
+    // Logs in and reads the server's verdict; its text when refused, empty when accepted, or a
+    // text saying that no verdict came.
+    QString logIn(const QString& account, const QString& password) {
+        send(protocol::encodeFrame(protocol::LoginRequest{account, password, {}, {}}));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            if (!socket.bytesAvailable()) socket.waitForReadyRead(100);
+            received += socket.readAll();
+            for (const protocol::Message& m : messages()) {
+                if (const auto* verdict = std::get_if<protocol::LoginVerdict>(&m)) {
+                    received.clear();
+                    return verdict->accepted ? QString() : verdict->text;
+                }
+            }
+            if (socket.state() != QAbstractSocket::ConnectedState) break;
+        }
+        return QStringLiteral("no verdict");
     }
     void send(const QByteArray& bytes) {
         socket.write(bytes);
