@@ -173,6 +173,8 @@ void TDataGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDataGrid::updateFrozenGeometry() {
+    // Same header height as the grid's, so that the rows of both line up.
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     int width = 0;
     for (int c = 0; c < m_fixedColumns; ++c)
         if (!isColumnHidden(c)) width += columnWidth(c);
