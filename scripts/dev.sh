@@ -11,7 +11,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 BUILD_PACKAGES=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgl-dev libsqlite3-dev libssl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev openssl unixodbc-dev tdsodbc clang libclang-rt-14-dev clang-format libsodium-dev unixodbc libsqliteodbc
-  ninja-build)
+  ninja-build libxlsxwriter-dev libminizip-dev)
 RUN_PACKAGES=(fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n)
 
 ensure_packages() {

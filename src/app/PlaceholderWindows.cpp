@@ -18,8 +18,4 @@ TfrmRULE::TfrmRULE(QWidget* parent) : QWidget(parent) {
     setUp(this, "frmRULE", QStringLiteral("課規"));
 }
 
-TfrmINSPECTION::TfrmINSPECTION(QWidget* parent) : QWidget(parent) {
-    setUp(this, "frmINSPECTION", QStringLiteral("科目檢核"));
-}
-
 } // namespace dudodu

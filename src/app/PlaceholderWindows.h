@@ -11,9 +11,4 @@ class TfrmRULE : public QWidget {
     explicit TfrmRULE(QWidget* parent = nullptr);
 };
 
-class TfrmINSPECTION : public QWidget {
-  public:
-    explicit TfrmINSPECTION(QWidget* parent = nullptr);
-};
-
 } // namespace dudodu

@@ -58,7 +58,10 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>(*windows->DM);
     windows->frmTeacher = std::make_unique<TfrmTeacher>(*windows->DM);
     windows->frmRULE = std::make_unique<TfrmRULE>();
-    windows->frmINSPECTION = std::make_unique<TfrmINSPECTION>();
+    windows->frmINSPECTION = std::make_unique<TfrmINSPECTION>(*windows->DM, *windows->frmKURSPLAN);
+    windows->frmKURSPLAN->onOpenInspection = [inspection = windows->frmINSPECTION.get()] {
+        inspection->Open();
+    };
     windows->f_update_prog = std::make_unique<Tf_update_prog>();
     windows->frmBelong = std::make_unique<TfrmBelong>(*windows->DM);
     windows->frmCrs = std::make_unique<TfrmCrs>(*windows->DM);

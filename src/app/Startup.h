@@ -6,6 +6,7 @@
 #include "app/PlaceholderWindows.h"
 #include "app/UpdateProgForm.h"
 #include "db/DataModule.h"
+#include "forms/inspection/InspectionForm.h"
 #include "forms/main/KursplanForm.h"
 #include "forms/pickers/ClassRoomPicker.h"
 #include "forms/pickers/FeaturesPicker.h"

@@ -88,6 +88,7 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(edSYEAR, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
     connect(edSEME, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
     connect(button6, &QPushButton::clicked, this, Guarded([this] { button6Click(); }));
+    connect(bbINSPECTION, &QPushButton::clicked, this, Guarded([this] { bbINSPECTIONClick(); }));
     // Queued: the loss is noticed inside a statement, and the handler that ran it must finish first.
     connect(&m_dm, &TDM::connectionLost, this, Guarded([this] { ConnectionLost(); }), Qt::QueuedConnection);
     arrangeBars();

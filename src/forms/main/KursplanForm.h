@@ -44,6 +44,8 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     // The pickers beside the editor's unit lists; start-up sets how they open (the window only names
     // which one).
     std::function<void(TPicker)> onOpenPicker;
+    // Shows the inspection window (bbINSPECTION); start-up sets it, the window above this one.
+    std::function<void()> onOpenInspection;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
@@ -87,6 +89,8 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void cbLoginDepIDChange();
     // Year or semester typed: the editing buttons follow the edit lock; the list is not reloaded.
     void edSYEARChange();
+    // "科目檢核" (curriculum office only): opens the inspection window, not modal.
+    void bbINSPECTIONClick();
     // "結 束 連 線": asks, then closes the connection and empties the department list and the grid.
     void button6Click();
     // A key pressed in the grid: Delete deletes the offering of the current row after a question and
@@ -96,6 +100,15 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     // The grid rows' context menu: 開啟 opens the row as a double-click does, 刪除 deletes it as the
     // Delete key does; each names its key. Empty for a row without an offering.
     std::unique_ptr<QMenu> RowMenu(int row);
+
+    // --- What the inspection window does here (KursplanInspection.cpp).
+    // The department list as the login filled it.
+    const QComboBox* DepartmentCombo() const { return cbLoginDepID; }
+    // Selects the department item whose text is text (none when no item has it) and reloads the list.
+    void ShowDepartmentByText(const QString& text);
+    // Opens the offering of serial in the editor: its grid row becomes the current one when the grid
+    // holds it, else the current row stays and its offering opens. The window comes to the front.
+    void OpenOffering(qint64 serial);
 
     // The disconnect steps without the question: the window as after "結 束 連 線", ready for a new
     // login with "連線上網".

@@ -1,0 +1,2 @@
+-- batch --
+select eval_id, descrip from VELM_DBASE..SEMEEVALGROUP

@@ -1,0 +1,2 @@
+-- batch --
+select salary_id, descrip from VELM_DBASE..SEMESALARYGROUP
