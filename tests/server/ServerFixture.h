@@ -113,9 +113,10 @@ class TestServer {
     std::unique_ptr<server::Server> m_server;
 };
 
-// Opens the connection and waits as the data module does (verdict, activation or 5 s); true when
-// the connection is active. For threads that have no data module.
-inline bool openAndWait(TConnection& connection, const QString& user, const QString& password) {
+// Opens the connection and waits as the data module does (verdict, activation or 5 s, or the
+// patience given); true when the connection is active. For threads that have no data module.
+inline bool openAndWait(TConnection& connection, const QString& user, const QString& password,
+                        int patienceMs = 5000) {
     QEventLoop wait;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -126,7 +127,7 @@ inline bool openAndWait(TConnection& connection, const QString& user, const QStr
         wait.quit();
     });
     QObject::connect(&connection, &TConnection::activeChanged, &wait, &QEventLoop::quit);
-    timeout.start(5000);
+    timeout.start(patienceMs);
     connection.open(user, password);
     while (!connection.isActive() && !refused && timeout.isActive())
         wait.exec();

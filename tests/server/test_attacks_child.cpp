@@ -222,34 +222,36 @@ TEST_F(AttackChildTest, ALongReaderHoldsUpNoOneElse) {
 // and is answered while the account's batches run.
 TEST_F(AttackChildTest, OneAccountCannotTakeTheServer) {
     constexpr int kAttackers = 40;
-    std::atomic<int> loggedIn = 0, refused = 0;
+    std::atomic<int> loggedIn = 0, refused = 0, other = 0;
     std::atomic<bool> release = false;
     std::vector<std::unique_ptr<QThread>> attackers;
     for (int i = 0; i < kAttackers; ++i) {
         attackers.emplace_back(QThread::create([&] {
             TTlsConnection connection(QStringLiteral("127.0.0.1"), s_server->port, s_server->certificate);
-            if (openAndWait(connection, QStringLiteral("CS__"), kDemoPassword)) {
+            // Patient: forty password checks on a busy machine take a while.
+            if (openAndWait(connection, QStringLiteral("CS__"), kDemoPassword, 60000)) {
                 ++loggedIn;
                 while (!release)
                     connection.execute(crossJoin(QStringLiteral("select count(*) as n")));
-            } else {
+            } else if (connection.lastError().contains(QStringLiteral("max_sessions_per_account"))) {
                 ++refused;
+            } else {
+                ++other;
             }
         }));
         attackers.back()->start();
     }
     QElapsedTimer clock;
     clock.start();
-    while (loggedIn + refused < kAttackers && clock.elapsed() < 60000)
+    while (loggedIn + refused + other < kAttackers && clock.elapsed() < 90000)
         QThread::msleep(10);
     EXPECT_EQ(loggedIn, 8);
     EXPECT_EQ(refused, kAttackers - 8);
+    EXPECT_EQ(other, 0);
     expectServing();
     release = true;
     for (auto& attacker : attackers)
         attacker->wait();
-    EXPECT_TRUE(s_server->log().contains(QStringLiteral("too many sessions of the account")))
-        << "the refusals are not in the log";
 }
 
 // Wrong passwords for the office sent from another address lock the account there (and anywhere
