@@ -14,10 +14,6 @@ void setUp(QWidget* window, const char* name, const QString& caption, QSize size
 
 } // namespace
 
-TfrmRULE::TfrmRULE(QWidget* parent) : QWidget(parent) {
-    setUp(this, "frmRULE", QStringLiteral("課規"));
-}
-
 TfrmINSPECTION::TfrmINSPECTION(QWidget* parent) : QWidget(parent) {
     setUp(this, "frmINSPECTION", QStringLiteral("科目檢核"));
 }

@@ -6,11 +6,6 @@
 
 namespace dudodu {
 
-class TfrmRULE : public QWidget {
-  public:
-    explicit TfrmRULE(QWidget* parent = nullptr);
-};
-
 class TfrmINSPECTION : public QWidget {
   public:
     explicit TfrmINSPECTION(QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "forms/main/KursplanForm.h"
 #include "forms/pickers/ClassRoomPicker.h"
 #include "forms/pickers/FeaturesPicker.h"
+#include "forms/pickers/RulePicker.h"
 #include "forms/pickers/TeacherPicker.h"
 #include "forms/pickers/TreePickers.h"
 
