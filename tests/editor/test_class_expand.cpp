@@ -168,6 +168,7 @@ TEST_F(ClassExpandTest, FiveSectionsAreStoredWithEverythingCopied) {
     EXPECT_EQ(dialogs->shown().last().message.text, "【注意】擴充之原科目並未被刪除,請您自行刪除 !!")
         << shownTexts();
     EXPECT_EQ(dialogs->shown().last().message.caption, "請自行刪除原科目");
+    EXPECT_TRUE(panel(rig).isHidden());
     const QString name = rig.grid().RowSubject(rig.rowOf("CS__1004A"))->FSName;
     QStringList expected;
     for (const char* suffix : {"AA", "AB", "AC", "AD", "AE"})
@@ -242,6 +243,7 @@ TEST_F(ClassExpandTest, FailingSectionStopsTheLoopKeepingEarlierOnes) {
     EXPECT_TRUE(sections.at(0).startsWith("CS__1004AA|"));
     EXPECT_TRUE(sections.at(1).startsWith("CS__1004AB|"));
     EXPECT_EQ(rig.grid().RowCount(), rows + 2);
+    EXPECT_FALSE(panel(rig).isHidden()); // still open after the failure
     EXPECT_NE(rig.rowOf("CS__1004AB"), -1);
     EXPECT_EQ(
         One(rig,

@@ -69,7 +69,6 @@ TEST(RuleScreens, DepartmentWalkAndOfficeCodeChange) {
 
         TCourseEditor& e = rig.editor();
         Find<QComboBox>(e, "cbWORK_PLACE")->setCurrentIndex(0);
-        Find<QComboBox>(e, "cbCrsDepyr_code")->setCurrentIndex(0);
         Find<QComboBox>(e, "cbTerm_id")->setCurrentIndex(0);
         Find<QRadioButton>(e, "rbEval")->setChecked(true);
         Find<QComboBox>(e, "cbSALARYID")->setCurrentIndex(0);

@@ -113,6 +113,9 @@ void TClassExpand::bbExpandClassClick() {
     WriteSections(suffixes);
     AskBox(QStringLiteral("OK"), QStringLiteral("【注意】擴充之原科目並未被刪除,請您自行刪除 !!"),
            QStringLiteral("請自行刪除原科目"));
+    // Done: left open, the panel would invite expanding the same subject again. After a failing
+    // section it stays, with the message saying which sections were made.
+    hide();
 }
 
 void TClassExpand::WriteSections(const QStringList& suffixes) {

@@ -55,9 +55,14 @@ QString ContentSegment(const QString& content, int k) {
     return parts.at(k - 1).trimmed();
 }
 
+// Wide enough for a whole subject code and a two-line name.
+const int kColumnWidths[] = {96, 150, 220, 56, 56, 64, 150, 110, 110};
+
 void SetHeaders(THtmlGrid* grid) {
-    for (int col = 0; col < std::min(grid->ColCount(), kHeaderCount); ++col)
+    for (int col = 0; col < std::min(grid->ColCount(), kHeaderCount); ++col) {
         grid->setCells(col, 0, QString::fromUtf8(kHeaders[col]));
+        grid->setColWidths(col, kColumnWidths[col]);
+    }
 }
 
 THtmlGrid* MakeRuleGrid(QWidget* parent, const char* name, bool wholeRows) {
