@@ -251,18 +251,23 @@ TEST_F(ClassExpandTest, FailingSectionStopsTheLoopKeepingEarlierOnes) {
         "0");
 }
 
-// A department account expands its own offering; aimed at another department's offering, the row
-// boundary refuses the section's batch and nothing of it is written.
-TEST_F(ClassExpandTest, DepartmentAccountHeldToItsOwnRows) {
+// Each kind of user: a department account and a curriculum-system user expand offerings of the
+// departments they may edit; aimed at another department's offering, the row boundary refuses the
+// section's batch and nothing of it is written. The office is held to no department.
+TEST_F(ClassExpandTest, EachKindOfUserHeldToItsRows) {
     struct Case {
-        const char* name;
+        const char* account;
         const char* department; // of the offering expanded
         int stored;
     };
-    const Case cases[] = {{"own department", "CS__", 2}, {"another department", "EE__", 0}};
+    const Case cases[] = {{"CS__", "CS__", 2},
+                          {"CS__", "EE__", 0},
+                          {"cssuser", "CS__", 2},
+                          {"cssuser", "EE__", 0},
+                          {"office", "EE__", 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EditorRig rig("CS__");
+        SCOPED_TRACE(std::string(c.account) + " expanding an offering of " + c.department);
+        EditorRig rig(QString::fromLatin1(c.account));
         ASSERT_EDITOR_RIG(rig);
         ASSERT_TRUE(rig.open("CS__1004A"));
         rig.editor().CurrentSubject()->FDepartment = QString::fromLatin1(c.department);

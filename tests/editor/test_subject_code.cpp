@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace dudodu {
@@ -313,6 +314,27 @@ TEST_F(SubjectCodeTest, ProgrammeSaveBackWithoutRuleRowRollsBack) {
     EXPECT_EQ(dialogs->shown().first().message.text, "科目代碼在學程化課規中並不存在，無法回存。");
     EXPECT_EQ(CodeOf(rig, kProgramme).section('|', 0, 0), "CS__1004A");
     EXPECT_EQ(rig.editor().CurrentSubject()->FSubjectId, "CS__1004A");
+}
+
+// The code change is the office's: the button shows only for it, and the rule tables take no write
+// of anyone else. A department account or a curriculum-system user driving the panel anyway has the
+// whole batch refused, its own offering row included.
+TEST_F(SubjectCodeTest, OnlyTheOfficeSavesBack) {
+    for (const char* account : {"CS__", "cssuser"}) {
+        SCOPED_TRACE(account);
+        EditorRig rig(QString::fromLatin1(account));
+        ASSERT_EDITOR_RIG(rig);
+        EXPECT_FALSE(Find<QPushButton>(*rig.main, "bbEDIT_SUBJ_ID")->isVisibleTo(rig.main.get()));
+        openAndType(rig, "CS__2010A", "CS__2010AB");
+        control<QLineEdit>(rig, "edDESG_SUBJ_CODE")->setText(QStringLiteral("CS__2010B"));
+        panel(rig).btSAVE_SUBJ_IDClick();
+        ASSERT_EQ(dialogs->shown().size(), 1) << shownTexts();
+        EXPECT_EQ(dialogs->shown().first().message.caption, "錯誤");
+        EXPECT_EQ(CodeOf(rig, kOldRule).section('|', 0, 0), "CS__2010A");
+        EXPECT_EQ(One(rig, "select count(*) from VELM_DBASE..SUBJ_DESG_101 where SUBJ_CODE='CS__2010A'"),
+                  "1");
+        EXPECT_FALSE(panel(rig).isHidden());
+    }
 }
 
 } // namespace
