@@ -10,6 +10,7 @@
 #include "model/Clock.h"
 #include "model/Serials.h"
 
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,9 @@ TEST_F(ClassExpandTest, FiveSectionsAreStoredWithEverythingCopied) {
     EXPECT_EQ(rig.grid().RowCount(), rowsBefore + 5);
     EXPECT_EQ(rig.grid().Cells(0, rig.grid().Row()), "CS__1004AE");
     EXPECT_NE(rig.rowOf("CS__1004A"), -1); // the source stays
+    EXPECT_TRUE(
+        Find<QLabel>(*rig.main, "lbLoadStatus")->text().contains("已新增的擴班: CS__1004AA、CS__1004AB"))
+        << Find<QLabel>(*rig.main, "lbLoadStatus")->text().toStdString();
     // Copied fields, and the creator is the one logged in.
     const auto copied = rig.engine->execute(QStringLiteral(
         "select a.CREDIT, a.HOUR, a.DEPYR_CODE, a.MUST, a.E_NAME, a.WORK_PLACE, a.BELONG, a.SUBJECT_SYSNO, "

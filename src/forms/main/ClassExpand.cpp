@@ -197,6 +197,7 @@ void TClassExpand::WriteSections(const QStringList& suffixes) {
             const QString kept = made.isEmpty()
                                      ? QStringLiteral("未新增任何擴班。")
                                      : QStringLiteral("已新增的擴班: ") + made.join(QStringLiteral("、"));
+            m_main.ShowEditOutcome(kept);
             throw TAppError(QStringLiteral("無法新增開課資料: %1\n%2").arg(outcome.text, kept));
         }
         r->FStamp = QStringLiteral("|");
@@ -206,6 +207,8 @@ void TClassExpand::WriteSections(const QStringList& suffixes) {
         grid.setRow(row);
         progress.setValue(int(made.size()));
     }
+    // The line under the grid counts the new rows.
+    m_main.ShowEditOutcome(QStringLiteral("已新增的擴班: ") + made.join(QStringLiteral("、")));
 }
 
 } // namespace dudodu
