@@ -57,7 +57,9 @@ std::unique_ptr<TWindows> CreateWindows(std::unique_ptr<TConnection> connection)
     };
     windows->frmCLASSROOM = std::make_unique<TfrmCLASSROOM>(*windows->DM);
     windows->frmTeacher = std::make_unique<TfrmTeacher>(*windows->DM);
-    windows->frmRULE = std::make_unique<TfrmRULE>();
+    windows->frmRULE = std::make_unique<TfrmRULE>(*windows->DM);
+    windows->frmRULE->SetMainWindow(windows->frmKURSPLAN.get());
+    windows->frmKURSPLAN->onShowRuleView = [rule = windows->frmRULE.get()] { rule->ShowEmbedded(); };
     windows->frmINSPECTION = std::make_unique<TfrmINSPECTION>(*windows->DM, *windows->frmKURSPLAN);
     windows->frmKURSPLAN->onOpenInspection = [inspection = windows->frmINSPECTION.get()] {
         inspection->Open();

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "app/LoginForm.h"
-#include "app/PlaceholderWindows.h"
 #include "app/UpdateProgForm.h"
 #include "db/DataModule.h"
 #include "forms/inspection/InspectionForm.h"
 #include "forms/main/KursplanForm.h"
 #include "forms/pickers/ClassRoomPicker.h"
 #include "forms/pickers/FeaturesPicker.h"
+#include "forms/pickers/RulePicker.h"
 #include "forms/pickers/TeacherPicker.h"
 #include "forms/pickers/TreePickers.h"
 

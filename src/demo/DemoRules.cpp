@@ -430,26 +430,41 @@ void writeRules(Demo& demo) {
                 .arg(year)
                 .toUtf8();
         Inserter desg(demo.db, sql.constData());
+        const auto subjectRow = [&](const QString& depyr, const Subject& s, const Unit& u) {
+            QStringList prereqs;
+            for (int p : s.prerequisites)
+                prereqs << demo.subjects[size_t(p)].name;
+            const QString content = QStringLiteral("%1[]%2[]%3[]%4")
+                                        .arg(s.name)
+                                        .arg(s.credit)
+                                        .arg(prereqs.join(QStringLiteral("、")))
+                                        .arg(s.hours);
+            QString gcType;
+            if (s.spheres[0]) gcType = demo.spheres[size_t(s.spheres[0] - 1)].second;
+            desg.row({year, depyr, QStringLiteral("SUBJ%1修").arg(s.must), s.code(), content, s.englishName,
+                      workPlace(s, u), gcType, s.epType, u.code});
+        };
         for (size_t ui = 0; ui < demo.units.size(); ++ui) {
             const Unit& u = demo.units[ui];
-            if (!u.oldRules) continue;
-            const QString depyr = u.code + QString::number(year) + QStringLiteral("B1");
-            desg.row({year, depyr, "HEAD", nullptr, u.name + QStringLiteral("課程規劃"), nullptr, nullptr,
-                      nullptr, nullptr, u.code});
-            for (int si : byUnit[ui]) {
-                const Subject& s = demo.subjects[size_t(si)];
-                QStringList prereqs;
-                for (int p : s.prerequisites)
-                    prereqs << demo.subjects[size_t(p)].name;
-                const QString content = QStringLiteral("%1[]%2[]%3[]%4")
-                                            .arg(s.name)
-                                            .arg(s.credit)
-                                            .arg(prereqs.join(QStringLiteral("、")))
-                                            .arg(s.hours);
-                QString gcType;
-                if (s.spheres[0]) gcType = demo.spheres[size_t(s.spheres[0] - 1)].second;
-                desg.row({year, depyr, QStringLiteral("SUBJ%1修").arg(s.must), s.code(), content,
-                          s.englishName, workPlace(s, u), gcType, s.epType, u.code});
+            if (u.oldRules) {
+                const QString depyr = u.code + QString::number(year) + QStringLiteral("B1");
+                desg.row({year, depyr, "HEAD", nullptr, u.name + QStringLiteral("課程規劃"), nullptr, nullptr,
+                          nullptr, nullptr, u.code});
+                for (int si : byUnit[ui])
+                    subjectRow(depyr, demo.subjects[size_t(si)], u);
+                continue;
+            }
+            // In the legacy year every other unit followed old-style rules too, one table part per
+            // class, so that each class of that year's tree shows its subjects.
+            const auto classes = u.classes.find(year);
+            if (year != kLegacyRuleYear || !u.offers() || classes == u.classes.end()) continue;
+            for (const ClassNode& c : classes->second) {
+                desg.row({year, c.code, "HEAD", nullptr, u.name + c.name + QStringLiteral("課程規劃"),
+                          nullptr, nullptr, nullptr, nullptr, u.code});
+                for (int si : byUnit[ui]) {
+                    const Subject& s = demo.subjects[size_t(si)];
+                    if (subjectClass(demo, s, year) == &c) subjectRow(c.code, s, u);
+                }
             }
         }
     }

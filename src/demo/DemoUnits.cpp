@@ -347,6 +347,9 @@ void writeUnits(Demo& demo) {
     int nextId = 1;
     for (int year : kRuleYears)
         TreeBuilder(demo, nodes, nextId).build(year);
+    // The legacy year whose old-style rule tables the rule view still reads; built last, so the
+    // current years keep their unit ids.
+    TreeBuilder(demo, nodes, nextId).build(kLegacyRuleYear);
     Inserter node(
         demo.db,
         "INSERT INTO ACADEMIC.tbZT_DEPYEAR (depyr_id, parent, year, depyr_code, dep_code, dep_name, "

@@ -21,9 +21,32 @@ TRuleDesg::TRuleDesg(TQueryDataSet* query, int subjectSysno, int programId, cons
     }
 }
 
+std::unique_ptr<TRuleDesg> TRuleDesg::CreateEmptyLists(TQueryDataSet* query) {
+    std::unique_ptr<TRuleDesg> desg(new TRuleDesg(query));
+    desg->FPreSubjects = std::make_unique<TPreSubjList>(query);
+    desg->FSpheres = std::make_unique<TGC_SPHERE>(query);
+    return desg;
+}
+
 std::unique_ptr<TRuleDesg> TRuleDesg::CreateEmpty(TQueryDataSet* query) {
     // Group -1 holds no fields, so the load finds nothing.
     return std::make_unique<TRuleDesg>(query, -1, -1, QString(), -1);
+}
+
+std::unique_ptr<TRuleDesg> TRuleDesg::CreateUnread(TQueryDataSet* query, int subjectSysno, int programId,
+                                                   const QString& preDepyrCode) {
+    auto desg = CreateEmptyLists(query);
+    desg->FSubjectSysno = subjectSysno;
+    desg->FProgramId = programId;
+    desg->FPreDepyrCode = preDepyrCode;
+    return desg;
+}
+
+std::unique_ptr<TRuleDesg> TRuleDesg::Copy() const {
+    auto desg = CreateUnread(FQuery, FSubjectSysno, FProgramId, FPreDepyrCode);
+    *static_cast<QStringList*>(desg->FPreSubjects.get()) = *FPreSubjects;
+    *static_cast<QStringList*>(desg->FSpheres.get()) = *FSpheres;
+    return desg;
 }
 
 // --- TRULE_SUBJECT

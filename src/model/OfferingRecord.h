@@ -44,6 +44,12 @@ class TRuleDesg {
               int subjectGroup);
     // No curriculum subject, no prerequisites, no fields.
     static std::unique_ptr<TRuleDesg> CreateEmpty(TQueryDataSet* query);
+    // The given curriculum subject with empty lists, without reading anything (a rule row whose
+    // lists are filled by its reader, or a copy of another link).
+    static std::unique_ptr<TRuleDesg> CreateUnread(TQueryDataSet* query, int subjectSysno, int programId,
+                                                   const QString& preDepyrCode);
+    // A link with the same subject and the same lists, read from nowhere.
+    std::unique_ptr<TRuleDesg> Copy() const;
 
     TQueryDataSet* FQuery; // not owned
     std::unique_ptr<TPreSubjList> FPreSubjects;
@@ -51,6 +57,10 @@ class TRuleDesg {
     int FSubjectSysno;
     int FProgramId;
     QString FPreDepyrCode;
+
+  private:
+    explicit TRuleDesg(TQueryDataSet* query) : FQuery(query), FSubjectSysno(-1), FProgramId(-1) {}
+    static std::unique_ptr<TRuleDesg> CreateEmptyLists(TQueryDataSet* query);
 };
 
 class TRULE_SUBJECT : public TGridObject {

@@ -21,6 +21,7 @@ namespace dudodu::test {
 inline const QString kEditorFixture = QStringLiteral(
     "update VELM_DBASE..SEMESUBJECT set SUBJECT_SYSNO=-1, program_id=-1, FROMYEAR=101 "
     "where RSUBJ_SERNO in (115232692, 115234751);\n"
+    "delete from VELM_DBASE..SUBJ_DESG_101 where SUBJ_CODE like 'CS__201%';\n"
     "insert into VELM_DBASE..SUBJ_DESG_101 (SYEAR,DEPYR_CODE,LINETYPE,SUBJ_CODE,CONTENT,ENG_NAME,DEP_CLASS,"
     "GC_TYPE,EP_TYPE,DEP_ID) values (101,'CS__101B1','SUBJ必修','CS__2010A','電路學[]3[][]3','Circuits',"
     "' 碩專班 ','','','CS__');\n"

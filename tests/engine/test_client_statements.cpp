@@ -13,6 +13,7 @@
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 #include "model/PickerSql.h"
+#include "model/RuleSql.h"
 #include "model/SaveChecks.h"
 
 namespace dudodu::test {
@@ -31,6 +32,11 @@ const QString kUnitColumns =
                    "depyr_code1,depyr_code2,d_type1,d_type2,s1_class1,s1_class2");
 const QString kTeacherTimeColumns =
     QStringLiteral("columns: SUBJECT_ID,S_NAME,SUBJECT_GROUP,classno,weekday,room_id_no,TCHER_NO,?");
+const QString kRuleTreeColumns = QStringLiteral(
+    "columns: depyr_id1,s1_class,dep_name1,dep_name1,dep_abbrev,d_type,dep_level,dorder,parent,"
+    "d_order,depyr_code,dep_code,location,s1_class,year");
+const QString kOldRuleColumns =
+    QStringLiteral("columns: LINETYPE,SUBJ_CODE,CONTENT,ENG_NAME,DEP_CLASS,DEPYR_CODE,GC_TYPE,EP_TYPE");
 const QString kRentalColumns = QStringLiteral("columns: rent_no,room_id_no,room,room_name,星期,rent_date");
 
 // The demo's working semester and department (see course_list.sql).
@@ -309,6 +315,82 @@ QList<CorpusCase> Table(QStringList* problems) {
         // A quote typed into the name goes out doubled and finds nobody.
         {"pickers.sql", "teacher_search_quote", "columns: tcher_no,tcher_cname,tcher_ename,NAME | rows: 0",
          fixed(TeacherSearchSql(QStringLiteral("胡' or '1'='1")))},
+
+        // The curriculum-rule view: the tree of a year (all units; a general-education department's
+        // granted units or, for its own account, its own unit; the office's teacher-education unit),
+        // each loader's rules, the parent's kind and the grading method.
+        {"pickers.sql", "rule_tree_composed", kRuleTreeColumns + QStringLiteral(" | rows: {TREE_NODES}"),
+         fixed(RuleTreeSql(kYear, QString()))},
+        {"pickers.sql", "rule_tree_granted_composed", kRuleTreeColumns + QStringLiteral(" | rows: >0"),
+         fixed(RuleTreeSql(kYear,
+                           RuleTreeFilter(true, false, false, QStringLiteral("'CS__','CM__','GC__','TH__'"),
+                                          QStringLiteral("GC__"))))},
+        {"pickers.sql", "rule_tree_own_department", kRuleTreeColumns + QStringLiteral(" | rows: >0"),
+         fixed(RuleTreeSql(kYear, RuleTreeFilter(true, false, false, QString(), QStringLiteral("GC__"))))},
+        {"pickers.sql", "rule_tree_teacher_unit", kRuleTreeColumns + QStringLiteral(" | rows: >0"),
+         fixed(RuleTreeSql(kYear, RuleTreeFilter(true, true, true, QString(), QStringLiteral("TH__"))))},
+        {"pickers.sql", "rule_tree_legacy_year", kRuleTreeColumns + QStringLiteral(" | rows: >0"),
+         fixed(RuleTreeSql(101, QString()))},
+        {"pickers.sql", "rule_old_rules_composed", kOldRuleColumns + QStringLiteral(" | rows: >0"),
+         fixed(OldRulesSql(kYear, QStringLiteral("LB__115B1")))},
+        {"pickers.sql", "rule_old_rules_legacy_class", kOldRuleColumns + QStringLiteral(" | rows: >0"),
+         fixed(OldRulesSql(101, QStringLiteral("CS__101B1")))},
+        // A quote in the unit's code goes out doubled and matches nothing.
+        {"pickers.sql", "rule_old_rules_quote", kOldRuleColumns + QStringLiteral(" | rows: 0"),
+         fixed(OldRulesSql(101, QStringLiteral("CS__101B1') or ('1'='1")))},
+        {"pickers.sql", "rule_general_education_composed",
+         "columns: subject_id,subject_name,subject_engname,subject_credit,across_sphere_id,subject_must_sele,"
+         "subject_sysno,ident | rows: >0",
+         fixed(GeneralEducationRulesSql(kYear, QStringLiteral("GC__115B1")))},
+        {"pickers.sql", "rule_teacher_training_composed",
+         "columns: subject_id,subject_name,subject_engname,subject_credit,subject_must_sele,subject_sysno,"
+         "subject_eptype,ident | rows: >0",
+         fixed(TeacherTrainingRulesSql(kYear, QStringLiteral("TEE_115B1")))},
+        {"pickers.sql", "rule_program_composed",
+         "columns: subject_id,subject_name,subject_engname,subject_credit,subject_level,across_sphere_id,"
+         "subject_must_sele,subject_sysno,ident,subject_eptype | rows: >0",
+         fixed(ProgramRulesSql(kYear, QStringLiteral("CS__115B1")))},
+        {"pickers.sql", "rule_group_parent_kind_composed", "columns: D_TYPE | rows: 1",
+         [](const CorpusValues& v) { return RuleParentKindSql(kYear, v.text("STUDY_GROUP")); }},
+        {"pickers.sql", "rule_grading_method_composed", "columns: S,U,I | rows: 1",
+         [](const CorpusValues& v) { return SubjectSuiSql(v.text("SUI_CODE")); }},
+
+        // The subject-code panel's reads.
+        {"subject_code.sql", "code_old_rule_codes_composed", "columns: SUBJ_CODE | rows: >0",
+         [](const CorpusValues& v) {
+             return OldRuleCodesSql(int(v.number("OLD_YEAR")), v.text("OLD_CODE"));
+         }},
+        {"subject_code.sql", "code_old_rule_codes_no_table", "error",
+         fixed(OldRuleCodesSql(99, QStringLiteral("TH__2001A")))},
+        {"subject_code.sql", "code_department_of_class_composed", "columns: DEP_CODE | rows: >0",
+         [](const CorpusValues& v) { return DepartmentOfDepyrSql(v.text("OLD_DEPYR")); }},
+        {"subject_code.sql", "code_reuse_composed", "columns: ?,YEAR,SEMESTER,S_NAME | rows: >0",
+         [](const CorpusValues& v) { return CodeReuseSql(v.text("CS_CODE8") + QStringLiteral("A")); }},
+        // The changes: an old-rule section with its group text (a quote in it) and its rule row, found
+        // under the login department; a programme subject of its own year saved back.
+        {"write_subject_code.sql", "code_change_old_rule_composed", "columns: -",
+         [](const CorpusValues& v) {
+             TCodeChange c;
+             c.newCode = c.newCodeSec = v.text("OLD_COMPOSED_NEW");
+             c.serial = c.group = v.number("OLD_COMPOSED");
+             c.expanded = true;
+             c.groupText = QStringLiteral("1152-1=O'Neil");
+             c.saveBack = true;
+             c.ruleNewCode = v.text("OLD_COMPOSED_NEW");
+             c.ruleYear = int(v.number("OLD_RULE_YEAR"));
+             c.ruleOldCode = v.text("OLD_COMPOSED_CODE");
+             c.loginDep = v.text("OLD_COMPOSED_DEP");
+             return OldRuleCodeChangeBatch(c);
+         }},
+        {"write_subject_code.sql", "code_change_program_composed", "columns: -",
+         [](const CorpusValues& v) {
+             TCodeChange c;
+             c.newCode = c.newCodeSec = c.ruleNewCode = v.text("PROG_COMPOSED_NEW");
+             c.serial = c.group = v.number("PROG_COMPOSED");
+             c.saveBack = true;
+             c.subjectSysno = v.number("PROG_COMPOSED_SYSNO");
+             return ProgramRuleCodeChangeBatch(c);
+         }},
 
         // Writes: new serials and EDU_ offerings no read case counts (see write_offering.sql).
         {"write_offering.sql", "status_update", "columns: -",

@@ -31,6 +31,7 @@ namespace dudodu {
 class TCourseGrid;
 class TDM;
 class TListBoxLines;
+class OfferingWriteContext;
 struct TNodeItem;
 class TRULE_SUBJECT;
 struct TWriteOutcome;
@@ -71,6 +72,14 @@ struct RoomChoice {
 // "=" name, first teacher first.
 struct TeacherChoice {
     QStringList lines;
+};
+
+// A row of the curriculum-rule view taken into the editor.
+struct TRulePick {
+    QStringList cells;         // columns 0 to 8 of the row
+    bool fromOldRules = false; // the old-rule grid rather than the programme-rule grid
+    QString ruleYearText;      // the rule year of the view's last year query
+    QString nodeDepyrCode;     // the selected node's unit; empty while no node is selected
 };
 
 // What the editor reads of the window around it.
@@ -176,6 +185,20 @@ class TCourseEditor : public QFrame {
     void bbADDNEWClick();
     // The working room lists take the rooms and slots of record's three lists.
     void SetTempClassRooms(const TRULE_SUBJECT& record);
+
+    // --- A subject taken from the curriculum rules (CourseEditorRule.cpp).
+    // The record becomes the offering being edited (the editor owns it) and the controls are filled
+    // from the row and reset for a new offering. A subject the grid already shows is refused with
+    // TAppError once the record is current, leaving the controls as they were.
+    void TakeRuleSubject(std::unique_ptr<TRULE_SUBJECT> record, const TRulePick& pick);
+
+    // --- What the expansion and the code-change panel use.
+    // The window's choices as the insert of an offering reads them (the controls as they are now).
+    std::unique_ptr<OfferingWriteContext> WriteContext();
+    QString SubjectIdText() const;
+    void SetSubjectIdText(const QString& text);
+    QString SubjectIdSecText() const;
+    QPushButton* EditSubjIdButton() const { return bbEDIT_SUBJ_ID; }
 
     // --- Status, limit mode, general-education fields, save-as (CourseEditorPanels.cpp).
     void bbCancelClick();

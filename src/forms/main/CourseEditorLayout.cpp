@@ -103,7 +103,7 @@ void TCourseEditor::createControls() {
     edSUBJECT_ID->setFixedWidth(110);
     edSUBJECT_ID_SEC = MakeEdit(p, "edSUBJECT_ID_SEC");
     edSUBJECT_ID_SEC->setVisible(false);
-    bbEDIT_SUBJ_ID = MakeButton(p, "bbEDIT_SUBJ_ID", QStringLiteral("修改科目代碼"), true, false);
+    bbEDIT_SUBJ_ID = MakeButton(p, "bbEDIT_SUBJ_ID", QStringLiteral("編科目代碼"), true, false);
     edSUBJ_MUST = MakeEdit(p, "edSUBJ_MUST", 4);
     SetReadOnlyLook(edSUBJ_MUST, true);
     edSUBJ_MUST->setFixedWidth(44);

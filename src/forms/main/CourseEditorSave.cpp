@@ -71,6 +71,22 @@ class TCourseEditor::WriteInputs final : public OfferingWriteContext {
     TCourseEditor& e;
 };
 
+std::unique_ptr<OfferingWriteContext> TCourseEditor::WriteContext() {
+    return std::make_unique<WriteInputs>(*this);
+}
+
+QString TCourseEditor::SubjectIdText() const {
+    return edSUBJECT_ID->text();
+}
+
+void TCourseEditor::SetSubjectIdText(const QString& text) {
+    edSUBJECT_ID->setText(text);
+}
+
+QString TCourseEditor::SubjectIdSecText() const {
+    return edSUBJECT_ID_SEC->text();
+}
+
 TSaveForm TCourseEditor::ReadSaveForm() const {
     TSaveForm f;
     f.schedule = ClassScheduleItemIndex();

@@ -1,9 +1,12 @@
 #include "forms/main/KursplanForm.h"
 
+#include "base/Errors.h"
 #include "common/Helpers.h"
 #include "common/Widgets.h"
 #include "db/DataModule.h"
+#include "forms/main/ClassExpand.h"
 #include "forms/main/CourseGrid.h"
+#include "forms/main/SubjectCodeEdit.h"
 #include "model/OfferingRecord.h"
 
 #include <QCloseEvent>
@@ -59,6 +62,10 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     m_editor->SetFromClassTypeCombo(cbFROM_CLASSTYPE);
     m_editor->AttachFrame(SG2, bbADDNEW, cbSaveAs);
     connect(btSaveEdit, &QPushButton::clicked, this, Guarded([this] { m_editor->btSaveEditClick(); }));
+    m_expand = new TClassExpand(*this);
+    m_codeEdit = new TSubjectCodeEdit(*this);
+    connect(btAddClass, &QPushButton::clicked, this, Guarded([this] { m_expand->btAddClassClick(); }));
+    connect(btClassPlan, &QPushButton::clicked, this, Guarded([this] { btClassPlanClick(); }));
     SG2->BindCombos({m_editor->CodedCombo(TCodedCombo::Term), m_editor->CodedCombo(TCodedCombo::CrsDepyr),
                      m_editor->CodedCombo(TCodedCombo::ClassType),
                      m_editor->CodedCombo(TCodedCombo::Belong)});
@@ -173,6 +180,32 @@ void TfrmKURSPLAN::ReloadCourses(const QString& subjectId) {
     // The offering asked for is shown again as it is stored now.
     const TRULE_SUBJECT* subject = SG2->RowSubject(SG2->Row());
     if (subject && subject->FSubjectId == subjectId) m_editor->SG2DblClick();
+}
+
+void TfrmKURSPLAN::btClassPlanClick() {
+    if (cbFROM_CLASSTYPE->currentIndex() < 0) throw TAppError(QStringLiteral("請先指定開課班別！"));
+    if (onShowRuleView) onShowRuleView();
+}
+
+void TfrmKURSPLAN::ShowRuleView(QWidget* view) {
+    auto* layout = static_cast<QVBoxLayout*>(MAIN_PANEL->layout());
+    if (m_ruleView != view) {
+        if (m_ruleView) layout->removeWidget(m_ruleView);
+        m_ruleView = view;
+        view->setParent(MAIN_PANEL, Qt::Widget);
+        // Above the bottom bar, which stays.
+        layout->insertWidget(layout->indexOf(paBottom), view, 1);
+    }
+    Panel3->hide();
+    spliter->hide(); // the grid and the editor
+    view->show();
+}
+
+void TfrmKURSPLAN::ShowCourseView() {
+    if (m_ruleView) m_ruleView->hide();
+    Panel3->show();
+    spliter->show();
+    m_editor->setVisible(true);
 }
 
 void TfrmKURSPLAN::EnableWorkButtons(bool enabled) {

@@ -8,6 +8,7 @@
 #include "model/OfferingLists.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -25,8 +26,10 @@ class QSplitter;
 
 namespace dudodu {
 
+class TClassExpand;
 class TCourseGrid;
 class TDM;
+class TSubjectCodeEdit;
 class TGridObject;
 class TRULE_SUBJECT;
 
@@ -46,10 +49,14 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     std::function<void(TPicker)> onOpenPicker;
     // Shows the inspection window (bbINSPECTION); start-up sets it, the window above this one.
     std::function<void()> onOpenInspection;
+    // Shows the curriculum-rule view in place of the course view (start-up sets it).
+    std::function<void()> onShowRuleView;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
     TCourseGrid& CourseGrid() const { return *SG2; }
+    TClassExpand& ClassExpand() const { return *m_expand; }
+    TSubjectCodeEdit& SubjectCodeEdit() const { return *m_codeEdit; }
 
     // --- Login state: taken over from the login window, completed by the connect phase.
     // The login state, the department list cbLoginDepID and edDEP_ID as the login found them.
@@ -96,6 +103,11 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     // A key pressed in the grid: Delete deletes the offering of the current row after a question and
     // the course-selection checks (CourseDelete.cpp).
     void SG2KeyDown(int key);
+    // "由課規調出資料": the rule view for the class chosen in cbFROM_CLASSTYPE (TAppError without one).
+    void btClassPlanClick();
+    // The rule view takes the place of the top bar, the grid and the editor, and gives it back.
+    void ShowRuleView(QWidget* view);
+    void ShowCourseView();
 
     // The grid rows' context menu: 開啟 opens the row as a double-click does, 刪除 deletes it as the
     // Delete key does; each names its key. Empty for a row without an offering.
@@ -169,6 +181,9 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     QPushButton* btClassPlan;
     QComboBox* cbFROM_CLASSTYPE;
     QCheckBox* cbSaveAs;
+    TClassExpand* m_expand;       // paEXPANDCLASS
+    TSubjectCodeEdit* m_codeEdit; // paEDIT_SUBJ_ID
+    QPointer<QWidget> m_ruleView; // not owned; shown in MAIN_PANEL while the rules are browsed
 
     // The bars' two halves, side by side or one above the other (arrangeBars).
     struct TBarRows {

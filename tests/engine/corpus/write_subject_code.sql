@@ -26,6 +26,26 @@
 -- @value PROG_NOT_SAVED_SYSNO = select SUBJECT_SYSNO from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={PROG_NOT_SAVED}
 -- @value PROG_NOT_SAVED_NEW = select substr(SUBJECT_ID,1,4)||'9'||substr(SUBJECT_ID,6) from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={PROG_NOT_SAVED}
 
+-- Rows of the composed cases (test_client_statements.cpp): an old-rule offering made an expanded
+-- section and a programme offering of a subject of its own year.
+-- @value OLD_COMPOSED = select s.RSUBJ_SERNO from VELM_DBASE.SEMESUBJECT s where s.YEAR=115 and s.SEMESTER=2 and s.SUBJECT_SYSNO=-1 and s.fromyear={OLD_RULE_YEAR} and s.SUBJECT_GROUP=s.RSUBJ_SERNO and s.SUBJECT_ID in (select SUBJ_CODE from VELM_DBASE.SUBJ_DESG_{OLD_RULE_YEAR}) order by s.RSUBJ_SERNO limit 1 offset 4
+-- @value OLD_COMPOSED_CODE = select SUBJECT_ID from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={OLD_COMPOSED}
+-- @value OLD_COMPOSED_NEW = select substr(SUBJECT_ID,1,4)||'9'||substr(SUBJECT_ID,6) from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={OLD_COMPOSED}
+-- @value OLD_COMPOSED_DEP = select dep_code from ACADEMIC.tbZT_DEPYEAR where depyr_code=(select DEPYR_CODE from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={OLD_COMPOSED})
+-- @value PROG_COMPOSED = select s.RSUBJ_SERNO from VELM_DBASE.SEMESUBJECT s join VELM_DBASE.rule_subject r on r.subject_sysno=s.SUBJECT_SYSNO where s.DEPARTMENT='CM__' and s.YEAR=115 and s.SEMESTER=2 and r.crossyear_flag=0 order by s.RSUBJ_SERNO limit 1 offset 2
+-- @value PROG_COMPOSED_SYSNO = select SUBJECT_SYSNO from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={PROG_COMPOSED}
+-- @value PROG_COMPOSED_NEW = select substr(SUBJECT_ID,1,4)||'9'||substr(SUBJECT_ID,6) from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO={PROG_COMPOSED}
+
+-- The composed changes' rows: the section's group text with its quote, the rule rows renamed.
+-- @case code_change_composed_group_text | columns: ? | rows: 1 | after: code_change_old_rule_composed
+select GROUP_TEXT from VELM_DBASE..SEMESUBJECT_GROUP where SUBJECT_GROUP={OLD_COMPOSED} and GROUP_TEXT='1152-1=O''Neil'
+
+-- @case code_change_composed_old_rule_row | columns: ? | rows: 1 | after: code_change_old_rule_composed
+select SUBJ_CODE from VELM_DBASE..SUBJ_DESG_{OLD_RULE_YEAR} where SUBJ_CODE='{OLD_COMPOSED_NEW}'
+
+-- @case code_change_composed_program_row | columns: ? | rows: 1 | after: code_change_program_composed
+select subject_id from VELM_DBASE..rule_subject where subject_sysno={PROG_COMPOSED_SYSNO} and subject_id='{PROG_COMPOSED_NEW}'
+
 -- @case code_change_old_rule | columns: -
 begin transaction
 UPDATE VELM_DBASE..SEMESUBJECT SET SUBJECT_ID='{OLD_CHANGE_NEW}',SUBJECT_ID_SEC='{OLD_CHANGE_NEW}' WHERE RSUBJ_SERNO={OLD_CHANGE}
