@@ -29,6 +29,7 @@ class TCourseGrid;
 class TDM;
 class TGridObject;
 class TRULE_SUBJECT;
+enum class TWebReport;
 
 class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     Q_OBJECT
@@ -46,6 +47,10 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     std::function<void(TPicker)> onOpenPicker;
     // Shows the inspection window (bbINSPECTION); start-up sets it, the window above this one.
     std::function<void()> onOpenInspection;
+    // The web report site (scheme and host) the report buttons open; empty: they build the reports
+    // here, on the connection's data, into reportFolder (empty: the user's cache folder).
+    QString reportSite;
+    QString reportFolder;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
@@ -93,6 +98,12 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void bbINSPECTIONClick();
     // "結 束 連 線": asks, then closes the connection and empties the department list and the grid.
     void button6Click();
+    // "儲存HTML檔": the grid as an HTML table, to a file the user chooses (KursplanReports.cpp).
+    void btSaveAsXLSClick();
+    // The three report buttons: the web report site's page, or the report built here.
+    void btPrintScheduleClick();
+    void btPrintTcherClick();
+    void bbwebreportClick();
     // A key pressed in the grid: Delete deletes the offering of the current row after a question and
     // the course-selection checks (CourseDelete.cpp).
     void SG2KeyDown(int key);
@@ -138,6 +149,7 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void ResetForLoad();
     // Shows or hides and enables what only the curriculum office may use.
     void ApplyOfficeControls(bool office);
+    void openReport(TWebReport report);
 
     TDM& m_dm;
     TLoginState m_login;
