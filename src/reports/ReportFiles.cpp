@@ -39,8 +39,6 @@ QString ReportPage(const QString& title, const QString& body) {
                           "table { border-collapse: collapse; width: 100%; }\n"
                           "th { background-color: #e4e8ee; }\n"
                           "th, td { border: 1px solid #777; padding: 2px; vertical-align: top; }\n"
-                          "td.clash { background-color: #f6c5c5; }\n"
-                          "td.problem { background-color: #fbe3b5; }\n"
                           ".mark { color: #a0301c; font-weight: bold; }\n"
                           ".note { color: #555; font-size: 7.5pt; }\n"
                           ".newpage { page-break-before: always; }\n"
