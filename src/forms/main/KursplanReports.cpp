@@ -14,8 +14,10 @@
 #include "reports/TimetableReport.h"
 #include "reports/WebReports.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -63,6 +65,13 @@ void TfrmKURSPLAN::openReport(TWebReport report) {
     if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &year) ||
         !TypedNumber(edSEME->text(), QStringLiteral("學期"), &semester))
         return;
+    // Reading and printing take a second or so: the user sees what is going on.
+    QProgressDialog progress(QStringLiteral("報表製作中，請稍候..."), QString(), 0, 0, this);
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QString department = CurrentDepCode();
     const TReportData data =
         TReportData::Load(m_dm.query1(), department, year.trimmed().toInt(), semester.trimmed().toInt());
@@ -90,6 +99,7 @@ void TfrmKURSPLAN::openReport(TWebReport report) {
         QStringLiteral("%1_%2_%3_%4").arg(department, year.trimmed(), semester.trimmed(), name));
     QString error = WriteReportHtml(base + QStringLiteral(".htm"), page);
     if (error.isEmpty()) error = WriteReportPdf(base + QStringLiteral(".pdf"), page);
+    progress.close();
     if (!error.isEmpty()) {
         MsgBox(error, QStringLiteral("錯誤"), {TMsgButton::Ok}, TMsgIcon::Stop);
         return;
