@@ -136,6 +136,14 @@ TEST(ReportButtonsTest, WithoutASiteTheReportsAreBuiltHereAndOpened) {
     EXPECT_EQ(dialogs->last().message.text, QStringLiteral("學年必須是數字 !"));
     EXPECT_TRUE(rig.recorder->batches().isEmpty());
     EXPECT_EQ(dialogs->openedUrls().size(), 3);
+
+    // So is a window with no department chosen.
+    test::Find<QLineEdit>(main, "edSYEAR")->setText(QStringLiteral("115"));
+    test::Find<QComboBox>(main, "cbLoginDepID")->setCurrentIndex(-1);
+    main.bbwebreportClick();
+    EXPECT_EQ(dialogs->last().message.text, QStringLiteral("請先選擇系所 !"));
+    EXPECT_TRUE(rig.recorder->batches().isEmpty());
+    EXPECT_EQ(dialogs->openedUrls().size(), 3);
 }
 
 // A semester of its own: CS__8001 taught together with EE__8001 (one group, two teachers, a Monday

@@ -61,6 +61,11 @@ void TfrmKURSPLAN::openReport(TWebReport report) {
             WebReportUrl(reportSite, report, edDEP_ID->text(), edSYEAR->text(), edSEME->text()));
         return;
     }
+    const QString department = CurrentDepCode();
+    if (department.isEmpty()) {
+        AskBox(QStringLiteral("STOP"), QStringLiteral("請先選擇系所 !"), QStringLiteral("錯誤"));
+        return;
+    }
     QString year, semester;
     if (!TypedNumber(edSYEAR->text(), QStringLiteral("學年"), &year) ||
         !TypedNumber(edSEME->text(), QStringLiteral("學期"), &semester))
@@ -72,7 +77,6 @@ void TfrmKURSPLAN::openReport(TWebReport report) {
     progress.setMinimumDuration(0);
     progress.setValue(0);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QString department = CurrentDepCode();
     const TReportData data =
         TReportData::Load(m_dm.query1(), department, year.trimmed().toInt(), semester.trimmed().toInt());
     QString page, name;
