@@ -21,6 +21,9 @@ inline constexpr TSettingItem kServer{"server", ""};
 inline constexpr TSettingItem kServerCa{"server_ca", ""};
 // Where the updater program is published (an address ending in "/").
 inline constexpr TSettingItem kUpdateUrl{"updateUrl", ""};
+// The university's web report site (scheme and host) the report buttons open; empty: the client
+// builds the reports itself.
+inline constexpr TSettingItem kReportSite{"reportSite", ""};
 } // namespace settings
 
 // The user's settings of the client.

@@ -109,7 +109,14 @@ int RunClient(TApplication& app) {
             "Where the updater is published (an address ending in \"/\"); else the \"%1\" setting.")
             .arg(QLatin1String(settings::kUpdateUrl.key)),
         QStringLiteral("URL"));
+    const QCommandLineOption reportSiteOption(
+        QStringLiteral("report-site"),
+        QStringLiteral("The web report site (scheme and host) the report buttons open; else the \"%1\" "
+                       "setting; with neither, the reports are built here.")
+            .arg(QLatin1String(settings::kReportSite.key)),
+        QStringLiteral("URL"));
     parser.addOption(serverOption);
+    parser.addOption(reportSiteOption);
     parser.addOption(screenshotOption);
     parser.addOption(screenshotOfOption);
     parser.addOption(updateUrlOption);
@@ -138,6 +145,9 @@ int RunClient(TApplication& app) {
     windows->frmLOGIN->setUpdateBaseUrl(parser.isSet(updateUrlOption)
                                             ? parser.value(updateUrlOption)
                                             : ReadSetting(settings, settings::kUpdateUrl));
+    windows->frmKURSPLAN->reportSite = parser.isSet(reportSiteOption)
+                                           ? parser.value(reportSiteOption).trimmed()
+                                           : ReadSetting(settings, settings::kReportSite);
     windows->frmKURSPLAN->show();
 
     if (parser.isSet(screenshotOption)) {

@@ -450,6 +450,15 @@ TEST(DisconnectTest, EndingTheConnectionAsksThenEmptiesTheWindowWithoutSendingAn
     // Closing on purpose is no lost connection: nothing more is said once events are served.
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs->shown().size(), 3);
+
+    // The connect button's next press is a new login.
+    int logins = 0;
+    main.showLogin = [&logins] {
+        ++logins;
+        return LoginResult{};
+    };
+    main.btCONNECTClick();
+    EXPECT_EQ(logins, 1);
 }
 
 TEST(StatusLineTest, TellsWhatWasLoadedAndAnEmptySemester) {

@@ -96,6 +96,10 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(edSEME, &QLineEdit::textChanged, this, Guarded([this] { edSYEARChange(); }));
     connect(button6, &QPushButton::clicked, this, Guarded([this] { button6Click(); }));
     connect(bbINSPECTION, &QPushButton::clicked, this, Guarded([this] { bbINSPECTIONClick(); }));
+    connect(btSaveAsXLS, &QPushButton::clicked, this, Guarded([this] { btSaveAsXLSClick(); }));
+    connect(btPrintSchedule, &QPushButton::clicked, this, Guarded([this] { btPrintScheduleClick(); }));
+    connect(btPrintTcher, &QPushButton::clicked, this, Guarded([this] { btPrintTcherClick(); }));
+    connect(bbwebreport, &QPushButton::clicked, this, Guarded([this] { bbwebreportClick(); }));
     // Queued: the loss is noticed inside a statement, and the handler that ran it must finish first.
     connect(&m_dm, &TDM::connectionLost, this, Guarded([this] { ConnectionLost(); }), Qt::QueuedConnection);
     arrangeBars();

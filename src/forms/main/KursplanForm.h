@@ -32,6 +32,7 @@ class TDM;
 class TSubjectCodeEdit;
 class TGridObject;
 class TRULE_SUBJECT;
+enum class TWebReport;
 
 class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     Q_OBJECT
@@ -51,6 +52,10 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     std::function<void()> onOpenInspection;
     // Shows the curriculum-rule view in place of the course view (start-up sets it).
     std::function<void()> onShowRuleView;
+    // The web report site (scheme and host) the report buttons open; empty: they build the reports
+    // here, on the connection's data, into reportFolder (empty: the user's cache folder).
+    QString reportSite;
+    QString reportFolder;
 
     // The parts of the window.
     TCourseEditor& Editor() const { return *m_editor; }
@@ -100,6 +105,12 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void bbINSPECTIONClick();
     // "結 束 連 線": asks, then closes the connection and empties the department list and the grid.
     void button6Click();
+    // "儲存HTML檔": the grid as an HTML table, to a file the user chooses (KursplanReports.cpp).
+    void btSaveAsXLSClick();
+    // The three report buttons: the web report site's page, or the report built here.
+    void btPrintScheduleClick();
+    void btPrintTcherClick();
+    void bbwebreportClick();
     // A key pressed in the grid: Delete deletes the offering of the current row after a question and
     // the course-selection checks (CourseDelete.cpp).
     void SG2KeyDown(int key);
@@ -150,6 +161,7 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     void ResetForLoad();
     // Shows or hides and enables what only the curriculum office may use.
     void ApplyOfficeControls(bool office);
+    void openReport(TWebReport report);
 
     TDM& m_dm;
     TLoginState m_login;
