@@ -6,6 +6,7 @@
 
 #include "login/LoginSql.h"
 #include "model/BookingSql.h"
+#include "model/CombineSql.h"
 #include "model/CourseListSql.h"
 #include "model/DeleteSql.h"
 #include "model/DepYearSql.h"

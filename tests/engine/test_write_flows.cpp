@@ -5,6 +5,7 @@
 #include "DemoFixture.h"
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
+#include "model/CombineSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 
