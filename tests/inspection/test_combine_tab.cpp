@@ -249,6 +249,23 @@ TEST_F(CombineTabTest, ClashesOfTheSemesterInAFewRoundTripsCombinedWithOneClick)
     EXPECT_EQ(InspectionRig::findRecord(grid, "rsubj_serno", serials.join(kClashJoin)), -1);
 }
 
+// A read failing halfway: its error is shown, and the clashes found before it stay in the grid.
+TEST_F(CombineTabTest, AClashReadFailingKeepsTheRowsFoundBeforeIt) {
+    ASSERT_INSPECTION_RIG(rig);
+    rig.find<QPushButton>("BitBtn1")->click();
+    const TDataGrid* grid = rig.grid("dbClassCollision");
+    const QStringList all = InspectionRig::column(grid, "rsubj_serno");
+    const QStringList sent = rig.sent();
+    ASSERT_GT(sent.size(), 4);
+    rig.window.recorder->failBatchesContaining(sent.at(sent.size() / 2), QStringLiteral("連線中斷"));
+    rig.find<QPushButton>("BitBtn1")->click();
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    EXPECT_TRUE(dialogs->last().message.text.contains(QStringLiteral("連線中斷")));
+    const QStringList kept = InspectionRig::column(grid, "rsubj_serno");
+    EXPECT_LT(kept.size(), all.size());
+    EXPECT_EQ(kept, all.mid(0, kept.size()));
+}
+
 TEST_F(CombineTabTest, ClashListFileAndNoFileForASingleClash) {
     ASSERT_INSPECTION_RIG(rig);
     rig.find<QPushButton>("BitBtn1")->click();
