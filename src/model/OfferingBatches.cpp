@@ -8,6 +8,11 @@
 
 namespace dudodu {
 
+QStringList RaiseBlock(const QString& raise) {
+    return {QStringLiteral("if @@error<>0"), QStringLiteral("begin"),     raise,
+            QStringLiteral("   rollback"),   QStringLiteral("   return"), QStringLiteral("end")};
+}
+
 namespace {
 
 // The six lines that follow a statement of a transactional batch; message goes after "[" + key.
@@ -18,12 +23,6 @@ QStringList ErrorBlock(const QString& key, const QString& message) {
             QStringLiteral("   rollback"),
             QStringLiteral("   return"),
             QStringLiteral("end")};
-}
-
-// The same block around a complete raiserror line.
-QStringList RaiseBlock(const QString& raise) {
-    return {QStringLiteral("if @@error<>0"), QStringLiteral("begin"),     raise,
-            QStringLiteral("   rollback"),   QStringLiteral("   return"), QStringLiteral("end")};
 }
 
 const QString kRoomColumns = QStringLiteral(
@@ -357,93 +356,6 @@ QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup) {
           << QStringLiteral("end");
     }
     b << QStringLiteral("commit transaction");
-    return b.join(QLatin1Char('\n'));
-}
-
-QString JoinClassBatch(qint64 serial, qint64 subjectGroup) {
-    return QStringList{
-        QStringLiteral("declare @subject_group int"),
-        QStringLiteral("declare @rent_no varchar(15)"),
-        QStringLiteral(
-            "select @subject_group=subject_group from VELM_DBASE..semesubject where RSUBJ_SERNO=") +
-            SqlNumber(serial),
-        QStringLiteral(
-            " select @rent_no=rent_no from GADEP..RMR_Rent_master where subject_group=@subject_group"),
-        QStringLiteral("if exists (select subject_group from VELM_DBASE..SEMECLASSROOM where "
-                       "subject_group=@subject_group)"),
-        QStringLiteral("delete VELM_DBASE..SEMECLASSROOM where subject_group=@subject_group"),
-        QStringLiteral("if  exists ( select subject_group from GADEP..RMR_Rent_master where "
-                       "subject_group=@subject_group)"),
-        QStringLiteral("delete GADEP..RMR_Rent_master where subject_group=@subject_group"),
-        QStringLiteral("if  exists ( select rent_no from GADEP..RMR_Rent_list where rent_no=@rent_no)"),
-        QStringLiteral("delete GADEP..RMR_Rent_list where rent_no=@rent_no"),
-        QStringLiteral("update VELM_DBASE..semesubject set subject_group=") + SqlNumber(subjectGroup) +
-            QStringLiteral(" where RSUBJ_SERNO=") + SqlNumber(serial)}
-        .join(QLatin1Char('\n'));
-}
-
-QString SeparateBookingsSql(qint64 serial) {
-    return QStringList{
-        QStringLiteral("declare @subject_group int"),
-        QStringLiteral("select @subject_group=rsubj_serno from VELM_DBASE..semesubject where RSUBJ_SERNO=") +
-            SqlNumber(serial),
-        QStringLiteral(
-            "select rent_no,subject_group from [GADEP].[dbo].[RMR_Rent_master] where subject_group "
-            "=@subject_group")}
-        .join(QLatin1Char('\n'));
-}
-
-QString SeparateMembersSql(qint64 subjectGroup) {
-    return QStringLiteral(" select rsubj_serno from VELM_DBase..SEMESUBJECT where SUBJECT_GROUP=") +
-           SqlNumber(subjectGroup) + QStringLiteral("  and (subject_group<>RSUBJ_SERNO)");
-}
-
-QString CopyBookingBatch(qint64 toRentNo, qint64 member, const QString& fromRentNo) {
-    const QString to = SqlNumber(toRentNo);
-    return QStringList{
-        QStringLiteral(
-            " insert into GADEP..RMR_Rent_master (rent_no,rent_dept,rent_person,ask_date,con_tel,rem,"
-            "room_id_no  ,rent_date_week,rent_start_date,rent_end_date,rent_start_time,rent_end_time,"
-            "room_man,input_date  ,input_seq,rent_ym,sysrem,SUBJECT_GROUP,building_dep_yn,rent_status,"
-            "email,md_user,status_date) select ") +
-            to + QStringLiteral(",rent_dept ") + QStringLiteral(",rent_person") +
-            QStringLiteral(",ask_date") + QStringLiteral(",con_tel") + QStringLiteral(",rem") +
-            QStringLiteral(",room_id_no ") + QStringLiteral(",rent_date_week ") +
-            QStringLiteral(",rent_start_date") + QStringLiteral(",rent_end_date") +
-            QStringLiteral(",rent_start_time ") + QStringLiteral(",rent_end_time ") +
-            QStringLiteral(",room_man ") + QStringLiteral(",input_date") + QStringLiteral(",input_seq") +
-            QStringLiteral(",rent_ym") + QStringLiteral(",sysrem") + QLatin1Char(',') + SqlNumber(member) +
-            QLatin1Char(',') + QStringLiteral("'  '") + QLatin1Char(',') + QStringLiteral("'核准'") +
-            QLatin1Char(',') + QStringLiteral("'  '") + QLatin1Char(',') + QStringLiteral("'  '") +
-            QLatin1Char(',') + QStringLiteral("'  '") +
-            QStringLiteral(" from GADEP..RMR_Rent_master where rent_no=") + SqlQuote(fromRentNo),
-        QStringLiteral(
-            " insert into [GADEP].[dbo].[RMR_Rent_list] (room_id_no,rent_date,rent_time,rent_no) "),
-        QStringLiteral(" select room_id_no,rent_date,rent_time,") + to +
-            QStringLiteral(" from   [GADEP].[dbo].[RMR_Rent_list]  where rent_no=") + SqlQuote(fromRentNo)}
-        .join(QLatin1Char('\n'));
-}
-
-QString SeparateClassBatch(qint64 serial) {
-    const QString r = SqlNumber(serial);
-    QStringList b{QStringLiteral("declare @subject_group int"),
-                  QStringLiteral(
-                      "select @subject_group=subject_group from VELM_DBASE..semesubject where RSUBJ_SERNO=") +
-                      r};
-    const QList<QPair<QString, QString>> copies{
-        {QStringLiteral("SEMETEACHER"), QStringLiteral(",seq,TCHER_NO,TCHER_NAME")},
-        {QStringLiteral("SEMEOLD_PRESUBJ"), QStringLiteral(",seq, pre_subject_name")},
-        {QStringLiteral("SEMEGC_FIELD"), QStringLiteral(", seq, gc_code, gc_field")},
-        {QStringLiteral("SEMECLASSROOM"),
-         QStringLiteral(", room_id_no, classroom, weekday, classno, location")}};
-    for (const auto& [table, columns] : copies)
-        b << QStringLiteral("if not exists (select subject_group from VELM_DBASE..") + table +
-                 QStringLiteral(" where subject_group=") + r + QLatin1Char(')')
-          << QStringLiteral("insert into VELM_DBASE..") + table + QStringLiteral(" select ") + r + columns +
-                 QStringLiteral(" from VELM_DBASE..") + table +
-                 QStringLiteral(" where subject_group=@subject_group");
-    b << QStringLiteral("update VELM_DBASE..semesubject set subject_group=RSUBJ_SERNO where RSUBJ_SERNO=") +
-             r;
     return b.join(QLatin1Char('\n'));
 }
 

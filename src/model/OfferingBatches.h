@@ -76,6 +76,9 @@ struct RentRun {
     int weekday = 0, first = 0, last = 0;
 };
 QList<RentRun> RentRuns(const RoomWrite& room);
+// The lines that follow a statement of a transactional batch around one complete raiserror line:
+// on an error the batch rolls back and stops.
+QStringList RaiseBlock(const QString& raise);
 // Whether the save books the rooms' rentals: a normal timetable from semester 101-2 on.
 bool BooksRentals(const OfferingWrite& offering);
 
@@ -85,16 +88,5 @@ QString UpdateOfferingBatch(const OfferingWrite& offering, bool roomsTouched, bo
 // Deletes an offering, and its group's rows when no other offering keeps the group, moving its course
 // selections to filter_sele.
 QString DeleteOfferingBatch(qint64 serial, qint64 subjectGroup);
-
-// Joins offering serial into subjectGroup: its old group's rooms and rentals go.
-QString JoinClassBatch(qint64 serial, qint64 subjectGroup);
-// The rentals of a listed offering, found when it heads its group.
-QString SeparateBookingsSql(qint64 serial);
-// The other members of a group.
-QString SeparateMembersSql(qint64 subjectGroup);
-// Copies rental fromRentNo with its day rows as rental toRentNo of group member.
-QString CopyBookingBatch(qint64 toRentNo, qint64 member, const QString& fromRentNo);
-// Makes offering serial its own group again with copies of its group's child rows it lacks.
-QString SeparateClassBatch(qint64 serial);
 
 } // namespace dudodu

@@ -6,10 +6,12 @@
 
 #include "login/LoginSql.h"
 #include "model/BookingSql.h"
+#include "model/CombineSql.h"
 #include "model/CourseListSql.h"
 #include "model/DeleteSql.h"
 #include "model/DepYearSql.h"
 #include "model/EditorSql.h"
+#include "model/InspectionSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 #include "model/PickerSql.h"
@@ -37,6 +39,8 @@ const QString kRuleTreeColumns = QStringLiteral(
     "d_order,depyr_code,dep_code,location,s1_class,year");
 const QString kOldRuleColumns =
     QStringLiteral("columns: LINETYPE,SUBJ_CODE,CONTENT,ENG_NAME,DEP_CLASS,DEPYR_CODE,GC_TYPE,EP_TYPE");
+const QString kGroupListColumns =
+    QStringLiteral("columns: SUBJECT_GROUP,COMB_SUBJECT_ID,S_NAME,TEACHER_LIST,CLASSROOM,CLASSTIME,STATUS");
 const QString kRentalColumns = QStringLiteral("columns: rent_no,room_id_no,room,room_name,星期,rent_date");
 
 // The demo's working semester and department (see course_list.sql).
@@ -441,12 +445,38 @@ QList<CorpusCase> Table(QStringList* problems) {
              return DeleteOfferingBatch(v.number("EDU_SELECTED"), v.number("EDU_SELECTED"));
          }},
 
+        // The combined-class tab: its group list (before and after a join and a separation), what
+        // picking and joining read, and the clash query's slots and offerings of one slot.
+        {"combine.sql", "combined_groups", kGroupListColumns + QStringLiteral(" | rows: {COMBINED_GROUPS}"),
+         fixed(CombinedGroupsSql(QStringLiteral("115"), QStringLiteral("2")))},
+        {"combine.sql", "combined_group_members", "columns: RSUBJ_SERNO | rows: {COMBINED_SIZE}",
+         [](const CorpusValues& v) { return CombinedGroupOfferingsSql(v.number("COMBINED_GROUP")); }},
+        {"inspection.sql", "combine_subject_list", "columns: ?,RSUBJ_SERNO | rows: >0",
+         fixed(CombineSubjectsSql(QStringLiteral("115"), QStringLiteral("2")))},
+        {"combine.sql", "pick_status", "columns: status | rows: 1",
+         [](const CorpusValues& v) { return PickStatusSql(v.number("CANCELLED_SERIAL")); }},
+        {"combine.sql", "join_target_group", "columns: subject_group | rows: 1",
+         [](const CorpusValues& v) { return JoinTargetGroupSql(v.number("COMBINED_GROUP")); }},
+        {"combine.sql", "join_target_size", "columns: ? | rows: 1",
+         [](const CorpusValues& v) { return JoinTargetSizeSql(v.number("COMBINED_GROUP")); }},
+        {"inspection.sql", "collision_slots", "columns: room_id_no,weekday,classno | rows: >0",
+         fixed(ClashSlotsSql(QStringLiteral("115"), QStringLiteral("2")))},
+        {"inspection.sql", "collision_offerings",
+         "columns: rsubj_serno,subject_id,s_name,TEACHER_LIST,CLASSROOM,CLASSTIME,note,SEME_ENG | rows: {CLASH_COUNT}",
+         [](const CorpusValues& v) {
+             return ClashOfferingsSql(QStringLiteral("115"), QStringLiteral("2"), v.text("CLASH_ROOM"),
+                                      v.text("CLASH_WEEKDAY"), v.text("CLASH_PERIOD"));
+         }},
+
         // The member joins the head's group and loses its own rooms and rentals; then both are
         // separated again, the member getting copies of the head's rentals.
         {"write_combine.sql", "join_offering", "columns: -",
          [](const CorpusValues& v) {
              return JoinClassBatch(v.number("JOIN_MEMBER"), v.number("JOIN_HEAD"));
          }},
+        {"write_combine.sql", "combined_groups_after_join",
+         kGroupListColumns + QStringLiteral(" | rows: {COMBINED_GROUPS_JOINED} | after: join_offering"),
+         fixed(CombinedGroupsSql(QStringLiteral("115"), QStringLiteral("2")))},
         {"write_combine.sql", "separate_bookings_of_head",
          "columns: rent_no,subject_group | rows: {HEAD_RENTS}",
          [](const CorpusValues& v) { return SeparateBookingsSql(v.number("JOIN_HEAD")); }},
@@ -463,6 +493,10 @@ QList<CorpusCase> Table(QStringList* problems) {
          [](const CorpusValues& v) { return SeparateClassBatch(v.number("JOIN_HEAD")); }},
         {"write_combine.sql", "separate_member", "columns: - | after: separate_head",
          [](const CorpusValues& v) { return SeparateClassBatch(v.number("JOIN_MEMBER")); }},
+        // The group list after the separation.
+        {"write_combine.sql", "combined_groups_after_separation",
+         kGroupListColumns + QStringLiteral(" | rows: {COMBINED_GROUPS} | after: separate_member"),
+         fixed(CombinedGroupsSql(QStringLiteral("115"), QStringLiteral("2")))},
     };
     QList<CorpusCase> cases;
     for (const Row& row : rows) {

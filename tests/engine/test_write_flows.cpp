@@ -5,6 +5,7 @@
 #include "DemoFixture.h"
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
+#include "model/CombineSql.h"
 #include "model/OfferingBatches.h"
 #include "model/OfferingSql.h"
 
@@ -830,6 +831,38 @@ TEST_F(BoundaryFlow, EveryWritePathOnOwnRowsAndRefusedOnAnothersAsEachKind) {
             }
         }
     }
+}
+
+// Separating a combined class is the office's too: the booking copy and the per-offering separation
+// run for the office, and a department's bound session is refused on another department's group with
+// nothing changed.
+TEST_F(BoundaryFlow, SeparationRunsForTheOfficeAndIsRefusedOnAnotherDepartmentsGroup) {
+    const QList<qint64> gc = singleOfferingsWithRentals(QStringLiteral("GC__"));
+    ASSERT_GE(gc.size(), 2);
+    const qint64 head = gc.at(0);
+    const qint64 member = gc.at(1);
+    ASSERT_TRUE(run(dudodu::JoinClassBatch(member, head)).ok());
+    const QString headRent = one(
+        db,
+        QStringLiteral("select min(rent_no) from GADEP.RMR_Rent_master where SUBJECT_GROUP=%1").arg(head));
+    const QStringList batches{dudodu::CopyBookingBatch(freeNumber().toLongLong(), member, headRent),
+                              dudodu::SeparateClassBatch(member)};
+    auto department = session(UserKind::Department, {QStringLiteral("EDU_")}, QStringLiteral("EDU_"));
+    auto office = session(UserKind::CurriculumOffice, {}, QStringLiteral("office"));
+    ASSERT_TRUE(department && office);
+    for (const QString& batch : batches) {
+        const QByteArray before = contents();
+        const BatchResult refused = department->execute(batch);
+        EXPECT_TRUE(refused.error.startsWith(QStringLiteral("Permission denied: ")))
+            << refused.error.toStdString();
+        EXPECT_EQ(contents(), before);
+        const BatchResult done = office->execute(batch);
+        EXPECT_TRUE(done.ok()) << done.error.toStdString();
+        EXPECT_NE(contents(), before);
+    }
+    EXPECT_EQ(one(db, QStringLiteral("select SUBJECT_GROUP from VELM_DBASE.SEMESUBJECT where RSUBJ_SERNO=%1")
+                          .arg(member)),
+              QString::number(member));
 }
 
 // What an attacker holding one department's password tried, each as one batch: refused, with the

@@ -258,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"bbnewstu", "bbnewstuExcel", "DBAdvStringGrid4", "新生選課", nullptr, nullptr, "seme1",
                    "1"},
         ExportCase{"btnSUIsearch", "btnSUIexcel", "DBAdvStringGrid5", "SUI課程", nullptr, nullptr},
-        ExportCase{"bbsearch3", "bbexcel", "DBAdvStringGrid3", "特色課程", nullptr, nullptr}),
+        ExportCase{"bbsearch3", "bbexcel", "DBAdvStringGrid3", "特色課程", nullptr, nullptr},
+        ExportCase{"bbCBQUERY", "bbToExcel", "dbadvsgCBSUBJECT", "合班查詢及指定", nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.exportButton); });
 
 TEST(ExportCancelTest, CancelledDialogWritesNothing) {

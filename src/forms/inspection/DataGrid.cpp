@@ -19,6 +19,7 @@ void TDataSetModel::setSource(const TMemDataSet* dataset, const TGridLayout& lay
     beginResetModel();
     m_dataset = dataset;
     m_titles.clear();
+    m_lineBreak = layout.lineBreak;
     if (dataset)
         for (const QString& name : dataset->fieldNames())
             m_titles << layout.labels.value(name.toLower(), name);
@@ -42,7 +43,12 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !m_dataset || !m_dataset->active() || index.row() >= m_dataset->recordCount())
         return {};
     const QVariant& value = m_dataset->table().rows.at(index.row()).at(index.column());
-    if (role == Qt::DisplayRole) return value.isValid() ? value.toString() : QString();
+    if (role == Qt::DisplayRole) {
+        if (!value.isValid()) return QString();
+        QString text = value.toString();
+        if (!m_lineBreak.isEmpty()) text.replace(m_lineBreak, QStringLiteral("\n"));
+        return text;
+    }
     if (role == Qt::TextAlignmentRole && IsNumber(value))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -114,6 +120,12 @@ void TDataGrid::ShowDataSet(const TMemDataSet& dataset, const TGridLayout& layou
         m_frozen->setColumnWidth(c, columnWidth(c));
     }
     m_frozen->setVisible(m_fixedColumns > 0);
+    setWordWrap(!layout.lineBreak.isEmpty());
+    if (!layout.lineBreak.isEmpty()) {
+        resizeRowsToContents();
+        for (int r = 0; r < m_model.rowCount(); ++r)
+            m_frozen->setRowHeight(r, rowHeight(r));
+    }
     if (m_model.rowCount() > 0) setCurrentIndex(m_model.index(0, m_fixedColumns));
     updateFrozenGeometry();
 }

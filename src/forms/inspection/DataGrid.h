@@ -18,6 +18,9 @@ struct TGridLayout {
     QHash<QString, QString> labels; // keys in lower case
     QStringList hidden;
     int fixedColumns = 0;
+    // When set, a value's joins of this text are shown as line breaks and rows are as high as their
+    // lines.
+    QString lineBreak;
 };
 
 class TDataSetModel : public QAbstractTableModel {
@@ -36,6 +39,7 @@ class TDataSetModel : public QAbstractTableModel {
   private:
     const TMemDataSet* m_dataset = nullptr; // not owned
     QStringList m_titles;
+    QString m_lineBreak;
 };
 
 class TDataGrid : public QTableView {

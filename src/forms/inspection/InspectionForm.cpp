@@ -47,22 +47,6 @@ TfrmINSPECTION::~TfrmINSPECTION() {
     FreeComboObjects(cbSUBJECTS);
 }
 
-QWidget* TfrmINSPECTION::createCombineTab() {
-    // The place of the combined-class operations; the subject list is already kept current by the
-    // cancelled-offerings query.
-    auto* tab = Named(new QWidget, "TabSheet3");
-    edCBYEAR = SemesterEdit(tab, "edCBYEAR", 48);
-    edCBSEME = SemesterEdit(tab, "edCBSEME", 28);
-    cbSUBJECTS = Named(new QComboBox(tab), "cbSUBJECTS");
-    cbSUBJECTS->setMinimumWidth(320);
-    lbCOMB_SUBJECTS = Named(new QListWidget(tab), "lbCOMB_SUBJECTS");
-    auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(Row({Caption(tab, QStringLiteral("學年：")), edCBYEAR,
-                           Caption(tab, QStringLiteral("學期：")), edCBSEME, cbSUBJECTS}));
-    layout->addWidget(lbCOMB_SUBJECTS, 1);
-    return tab;
-}
-
 void TfrmINSPECTION::Open() {
     const QComboBox* departments = m_main.DepartmentCombo();
     const std::initializer_list<std::pair<QComboBox*, QString>> lists{{cbLoginDepID, kAllDepartments},

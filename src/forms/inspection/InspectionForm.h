@@ -52,6 +52,23 @@ class TfrmINSPECTION : public QWidget {
     // --- "SUI課程" (SuiTab.cpp).
     void btnSUIsearchClick();
     void btnSUIexcelClick();
+    // --- "合班查詢及指定" (CombineTab.cpp): the combined groups and the manual sub-tab.
+    void bbCBQUERYClick();
+    void bbToExcelClick();
+    void edCBYEARChange();
+    void dbadvsgCBSUBJECTDblClick();
+    void bbADDClick();
+    void bbClearClick();
+    void bbCombineClick();
+    void bbSeperateClick();
+    // Joins the offerings of CombineList into the group of its first; the refusals and the offerings
+    // done are shown. Whether anything was joined.
+    bool JoinOfferingsToGroup();
+    // --- "衝堂變合班操作" (ClashTab.cpp).
+    void BitBtn1Click();
+    void bbDoCombineClick();
+    void bbToExcel2Click();
+
     // --- "課程分類維護" (CategoryTab.cpp).
     void bbSREADClick();
     void bbEREADClick();
@@ -79,12 +96,20 @@ class TfrmINSPECTION : public QWidget {
     TMemDataSet AstaSEMEcdio{QStringLiteral("AstaSEMEcdio")};
     TMemDataSet AstaSEMEcdiosub{QStringLiteral("AstaSEMEcdiosub")};
     TMemDataSet AstaDataSet1{QStringLiteral("AstaDataSet1")};
+    TMemDataSet astaCBCLASS{QStringLiteral("astaCBCLASS")};
+    TMemDataSet astadsCollision{QStringLiteral("astadsCollision")};
     // Offering serials the combined-class tabs collect.
     QStringList CombineList;
 
   private:
     QWidget* createCheckTab();
     QWidget* createCombineTab();
+    QWidget* createManualCombineTab();
+    QWidget* createClashTab();
+    // Shows clash rows in astadsCollision and its grid.
+    void ShowClashes(const QList<QStringList>& rows);
+    // Reloads the semester's offerings into cbSUBJECTS and empties the pick list.
+    void ReloadCombineSubjects();
     QWidget* createCategoryTab();
     QWidget* createOldTableTab();
     QWidget* createCancelledTab();
@@ -120,11 +145,25 @@ class TfrmINSPECTION : public QWidget {
     QPushButton* bbINQUERY;
     QPushButton* bbSaveToXLS;
     TDataGrid* dbadvSEMESUBJECT;
-    // "合班查詢及指定" (its operations come with the combined-class work)
+    // "合班查詢及指定"
     QLineEdit* edCBYEAR;
     QLineEdit* edCBSEME;
+    QTabWidget* pcCombine;
+    QPushButton* bbCBQUERY;
+    QPushButton* bbToExcel;
+    TDataGrid* dbadvsgCBSUBJECT;
     QComboBox* cbSUBJECTS;
     QListWidget* lbCOMB_SUBJECTS;
+    QPushButton* bbADD;
+    QPushButton* bbSeperate;
+    QPushButton* bbCombine;
+    QPushButton* bbClear;
+    // "衝堂變合班操作"
+    QPushButton* BitBtn1;
+    QPushButton* bbDoCombine;
+    QPushButton* bbToExcel2;
+    TDataGrid* dbClassCollision;
+    QList<QStringList> m_clashes; // the rows of astadsCollision
     // "課程分類維護"
     QPushButton* bbSREAD;
     QPushButton* bbEREAD;

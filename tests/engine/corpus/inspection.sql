@@ -55,9 +55,6 @@ insert into SEMESUBJ_115_2 (SUBJECT_ID,DEPARTMENT,MUST,TEACHER,CLASS_TIME,CLASS_
  SELECT           SUBJECT_ID          ,S_NAME          ,CASE D.DEP_LEVEL             WHEN '1' THEN C.DEP_NAME              ELSE D.DEP_NAME              END  AS COLLAGE          ,C.DEP_NAME  ,[VELM_DBASE].[dbo].[SUBJECT_TEACHER_List](A.SUBJECT_GROUP) as teacher  , (SELECT isnull(COUNT(RSUBJ_SERNO),0) FROM   VELM_DBASE..SUBJSELE_CURRENT where RSUBJ_SERNO=A.RSUBJ_SERNO   group by RSUBJ_SERNO) as aa, (SELECT isnull(COUNT(RSUBJ_SERNO),0) FROM   VELM_DBASE..SUBJSELE_HISTORY where RSUBJ_SERNO=A.RSUBJ_SERNO   group by RSUBJ_SERNO)  as bb  FROM VELM_DBASE..SEMESUBJECT AS A INNER JOIN       ACADEMIC..tbZT_DEPYEAR as B ON A.DEPYR_CODE=B.DEPYR_CODE INNER JOIN         ACADEMIC..tbZT_DEPYEAR AS C ON B.PARENT=C.DEPYR_ID INNER JOIN      ACADEMIC..tbZT_DEPYEAR AS D ON C.PARENT=D.DEPYR_ID  WHERE A.YEAR='115' AND A.SEMESTER='2' AND A.status='1'
    ORDER BY SUBJECT_ID 
 
--- @case combine_subject_list | columns: ?,RSUBJ_SERNO | rows: >0
-select subject_id+':'+S_NAME, RSUBJ_SERNO from VELM_DBASE..semesubject where year=115 and SEMESTER=2 order by subject_id
-
 -- @value FRESHMAN_SEMESTER = select min(SEMESTER) from VELM_DBASE.SEMESUBJECT where YEAR=115 and status=5
 -- @value FRESHMAN_COUNT = select count(*) from VELM_DBASE.SEMESUBJECT where YEAR=115 and SEMESTER={FRESHMAN_SEMESTER} and status=5
 
@@ -73,16 +70,10 @@ from VELM_DBASE..SEMESUBJECT as a
  where year=115 and semester =2 and isnull(S,'')<>'' and isnull(U,'')<>''and isnull(I,'')<>''  and status>1  
 order by a.SUBJECT_ID 
 
--- @case collision_slots | columns: room_id_no,weekday,classno | rows: >0
-select room_id_no, weekday, classno from VELM_DBASE..semeclassroom where room_id_no != -1 and subject_group in  (select subject_group from VELM_DBASE..semesubject where year=115 and semester=2 and status!=1) group by room_id_no, weekday, classno having count(*)>1
-
 -- @value CLASH_ROOM = select min(room_id_no) from (select room_id_no, weekday, classno from VELM_DBASE.SEMECLASSROOM where room_id_no<>-1 and SUBJECT_GROUP in (select SUBJECT_GROUP from VELM_DBASE.SEMESUBJECT where YEAR=115 and SEMESTER=2 and status<>1) group by room_id_no, weekday, classno having count(*)>1)
 -- @value CLASH_WEEKDAY = select min(weekday) from (select room_id_no, weekday, classno from VELM_DBASE.SEMECLASSROOM where room_id_no={CLASH_ROOM} and SUBJECT_GROUP in (select SUBJECT_GROUP from VELM_DBASE.SEMESUBJECT where YEAR=115 and SEMESTER=2 and status<>1) group by room_id_no, weekday, classno having count(*)>1)
 -- @value CLASH_PERIOD = select min(classno) from (select room_id_no, weekday, classno from VELM_DBASE.SEMECLASSROOM where room_id_no={CLASH_ROOM} and weekday={CLASH_WEEKDAY} and SUBJECT_GROUP in (select SUBJECT_GROUP from VELM_DBASE.SEMESUBJECT where YEAR=115 and SEMESTER=2 and status<>1) group by room_id_no, weekday, classno having count(*)>1)
 -- @value CLASH_COUNT = select count(*) from VELM_DBASE.SEMESUBJECT a join VELM_DBASE.SEMECLASSROOM b on a.SUBJECT_GROUP=b.SUBJECT_GROUP where a.YEAR=115 and a.SEMESTER=2 and b.room_id_no={CLASH_ROOM} and b.weekday={CLASH_WEEKDAY} and b.classno={CLASH_PERIOD} and a.status<>1
-
--- @case collision_offerings | columns: rsubj_serno,subject_id,s_name,TEACHER_LIST,CLASSROOM,CLASSTIME,note,SEME_ENG | rows: {CLASH_COUNT}
-select a.rsubj_serno, a.subject_id, a.s_name,velm_dbase.dbo.SUBJECT_TEACHER_List(b.SUBJECT_GROUP) as TEACHER_LIST,velm_dbase.dbo.SUBJECT_ROOM_List(b.SUBJECT_GROUP) as CLASSROOM,velm_dbase.dbo.SUBJECT_TIME_List(b.SUBJECT_GROUP) as CLASSTIME,a.note,case  a.SEME_ENG when 1 then '英文授課' when 2 then '中文授課' end as SEME_ENG   from VELM_DBASE..semesubject a join VELM_DBASE..semeclassroom b on  a.subject_group=b.subject_group where a.year=115 and a.semester=2 and b.room_id_no={CLASH_ROOM} and b.weekday={CLASH_WEEKDAY} and a.STATUS <>1 and b.classno={CLASH_PERIOD}
 
 -- @case salary_groups | columns: salary_id,descrip | rows: >0
 select salary_id, descrip from VELM_DBASE..SEMESALARYGROUP

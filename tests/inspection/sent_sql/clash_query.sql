@@ -1,0 +1,4 @@
+-- batch --
+select room_id_no, weekday, classno from VELM_DBASE..semeclassroom where room_id_no != -1 and subject_group in  (select subject_group from VELM_DBASE..semesubject where year=115 and semester=2 and status!=1) group by room_id_no, weekday, classno having count(*)>1
+-- batch --
+select a.rsubj_serno, a.subject_id, a.s_name,velm_dbase.dbo.SUBJECT_TEACHER_List(b.SUBJECT_GROUP) as TEACHER_LIST,velm_dbase.dbo.SUBJECT_ROOM_List(b.SUBJECT_GROUP) as CLASSROOM,velm_dbase.dbo.SUBJECT_TIME_List(b.SUBJECT_GROUP) as CLASSTIME,a.note,case  a.SEME_ENG when 1 then '英文授課' when 2 then '中文授課' end as SEME_ENG   from VELM_DBASE..semesubject a join VELM_DBASE..semeclassroom b on  a.subject_group=b.subject_group where a.year=115 and a.semester=2 and b.room_id_no=106 and b.weekday=5 and a.STATUS <>1 and b.classno=6
