@@ -55,6 +55,24 @@ inline Department largestDepartment(const QString& folder) {
     return largestDepartment(*engine);
 }
 
+// The year and semester with the most offerings of all departments.
+struct Semester {
+    int year = 0, semester = 0, offerings = 0;
+};
+
+inline Semester busiestSemester(const QString& folder) {
+    QString error;
+    auto engine = engine::Engine::open(folder, &error);
+    if (!engine) qFatal("open %s: %s", qPrintable(folder), qPrintable(error));
+    const auto r =
+        engine->execute(QStringLiteral("select top 1 YEAR, SEMESTER, count(*) from VELM_DBASE..SEMESUBJECT "
+                                       "group by YEAR, SEMESTER order by count(*) desc"));
+    if (!r.ok() || r.results.isEmpty() || r.results[0].rows.isEmpty())
+        qFatal("no offerings: %s", qPrintable(r.error));
+    const QVariantList row = r.results[0].rows[0];
+    return {row[0].toInt(), row[1].toInt(), row[2].toInt()};
+}
+
 // The offering query of the department's course list, as the main window sends it (office user).
 inline QString listQuery(const Department& d) {
     return CourseListSql(d.code, QString::number(d.year), QString::number(d.semester), true);

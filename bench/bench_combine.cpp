@@ -34,25 +34,8 @@ using namespace dudodu;
 
 namespace {
 
-struct Semester {
-    int year = 0, semester = 0, offerings = 0;
-};
-
-Semester busiestSemester(const QString& folder) {
-    QString error;
-    auto engine = engine::Engine::open(folder, &error);
-    if (!engine) qFatal("open %s: %s", qPrintable(folder), qPrintable(error));
-    const auto r =
-        engine->execute(QStringLiteral("select top 1 YEAR, SEMESTER, count(*) from VELM_DBASE..SEMESUBJECT "
-                                       "group by YEAR, SEMESTER order by count(*) desc"));
-    if (!r.ok() || r.results.isEmpty() || r.results[0].rows.isEmpty())
-        qFatal("no offerings: %s", qPrintable(r.error));
-    const QVariantList row = r.results[0].rows[0];
-    return {row[0].toInt(), row[1].toInt(), row[2].toInt()};
-}
-
 // Three single offerings of the semester with two rentals each.
-QStringList threeWithTwoRentals(const QString& folder, const Semester& s) {
+QStringList threeWithTwoRentals(const QString& folder, const bench::Semester& s) {
     QString error;
     auto engine = engine::Engine::open(folder, &error);
     if (!engine) qFatal("open %s: %s", qPrintable(folder), qPrintable(error));
@@ -87,7 +70,7 @@ struct Figures {
     Times query, join, separate;
 };
 
-Figures measure(std::unique_ptr<TConnection> connection, const Semester& s, const QStringList& serials,
+Figures measure(std::unique_ptr<TConnection> connection, const bench::Semester& s, const QStringList& serials,
                 int runs, const TScopedScriptedDialogs& dialogs) {
     TDM dm(std::move(connection));
     TfrmKURSPLAN main(dm);
@@ -167,7 +150,7 @@ int main(int argc, char** argv) {
     QTemporaryDir temp;
     const QString folder =
         bench::copyDatabase(bench::demoFolder(temp), temp.filePath(QStringLiteral("work")));
-    const Semester s = busiestSemester(folder);
+    const bench::Semester s = bench::busiestSemester(folder);
     const QStringList serials = threeWithTwoRentals(folder, s);
     std::printf("semester %d-%d, %d offerings; joining %s; %d runs each\n", s.year, s.semester, s.offerings,
                 qPrintable(serials.join(u',')), runs);

@@ -35,23 +35,6 @@ using namespace dudodu;
 
 namespace {
 
-struct Semester {
-    int year = 0, semester = 0, offerings = 0;
-};
-
-Semester busiestSemester(const QString& folder) {
-    QString error;
-    auto engine = engine::Engine::open(folder, &error);
-    if (!engine) qFatal("open %s: %s", qPrintable(folder), qPrintable(error));
-    const auto r =
-        engine->execute(QStringLiteral("select top 1 YEAR, SEMESTER, count(*) from VELM_DBASE..SEMESUBJECT "
-                                       "group by YEAR, SEMESTER order by count(*) desc"));
-    if (!r.ok() || r.results.isEmpty() || r.results[0].rows.isEmpty())
-        qFatal("no offerings: %s", qPrintable(r.error));
-    const QVariantList row = r.results[0].rows[0];
-    return {row[0].toInt(), row[1].toInt(), row[2].toInt()};
-}
-
 struct Times {
     double median = 0, fastest = 0, slowest = 0;
 };
@@ -67,7 +50,7 @@ struct Figures {
     Times check, exported;
 };
 
-Figures measure(std::unique_ptr<TConnection> connection, const Semester& s, int runs,
+Figures measure(std::unique_ptr<TConnection> connection, const bench::Semester& s, int runs,
                 const TScopedScriptedDialogs& dialogs, const QString& exportPath) {
     TDM dm(std::move(connection));
     TfrmKURSPLAN main(dm);
@@ -144,7 +127,7 @@ int main(int argc, char** argv) {
     const QString folder =
         bench::copyDatabase(bench::demoFolder(temp), temp.filePath(QStringLiteral("work")));
     const QString exportPath = temp.filePath(QStringLiteral("check.xlsx"));
-    const Semester s = busiestSemester(folder);
+    const bench::Semester s = bench::busiestSemester(folder);
     std::printf("semester %d-%d, %d offerings; %d runs each\n", s.year, s.semester, s.offerings, runs);
     std::printf("%-16s %6s %28s %28s %9s\n", "", "", "check ms", "export ms", "");
     std::printf("%-16s %6s %9s %8s %8s %9s %8s %8s %9s\n", "connection", "rows", "median", "fastest",

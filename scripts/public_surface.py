@@ -22,6 +22,10 @@ WINDOWS = [
     ("src/forms/pickers/TreePickers.h", "TfrmBelong"),
     ("src/forms/pickers/TreePickers.h", "TfrmCrs"),
     ("src/forms/pickers/FeaturesPicker.h", "TFormfeatures"),
+    ("src/forms/pickers/RulePicker.h", "TfrmRULE"),
+    ("src/forms/main/ClassExpand.h", "TClassExpand"),
+    ("src/forms/main/SubjectCodeEdit.h", "TSubjectCodeEdit"),
+    ("src/forms/inspection/InspectionForm.h", "TfrmINSPECTION"),
 ]
 
 
