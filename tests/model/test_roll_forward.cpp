@@ -1,11 +1,13 @@
 // Rolling a department's semester forward on a small fixture: the preview's plan (cancelled
 // unticked, codes already offered marked), the roll through the save's room checks and insert
 // (a combined class coming over combined, a taken room and an offered code refused with nothing
-// written for them), a department account leaving the combining to the office, and a write failing
-// halfway that keeps the earlier offerings and says so.
+// written for them), a department account leaving the combining to the office, a write failing
+// halfway that keeps the earlier offerings and says so; and the comparison of the rolled semester,
+// changed afterwards, with the year before.
 #include "ModelFixture.h"
 
 #include "model/RollForward.h"
+#include "model/SemesterCompare.h"
 
 namespace dudodu {
 namespace {
@@ -40,10 +42,11 @@ class RollForwardTest : public test::ModelDbTest {
     // An offering with one teacher (number 7000 + serial) and, when room is set, one classroom row.
     void addOffering(int serial, int group, const char* code, const char* name, int year, const char* dep,
                      int status, int room, int weekday, int period) {
-        exec(QStringLiteral("insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO, SUBJECT_GROUP, SUBJECT_ID, S_NAME, "
-                            "E_NAME, DEPARTMENT, BELONG, YEAR, SEMESTER, status, LIMIT, CREDIT, HOUR, LAB, "
-                            "WORK_PLACE, NOTE, SEME_ENG, Term_id) values(%1, %2, '%3', '%4', 'E', '%5', "
-                            "'%5', %6, 1, %7, 50, 3, 3, 0, '學一', '', 2, '0')")
+        exec(QStringLiteral(
+                 "insert VELM_DBASE..SEMESUBJECT(RSUBJ_SERNO, SUBJECT_GROUP, SUBJECT_ID, S_NAME, "
+                 "E_NAME, DEPARTMENT, BELONG, YEAR, SEMESTER, status, LIMIT, CREDIT, HOUR, LAB, "
+                 "WORK_PLACE, NOTE, SEME_ENG, Term_id, SUBJ_MODE) values(%1, %2, '%3', '%4', 'E', '%5', "
+                 "'%5', %6, 1, %7, 50, 3, 3, 0, '學一', '', 2, '0', '1')")
                  .arg(serial)
                  .arg(group)
                  .arg(QLatin1String(code), QString::fromUtf8(name), QLatin1String(dep))
@@ -206,6 +209,46 @@ TEST_F(RollForwardTest, FailureHalfwayKeepsTheEarlierOnesAndSaysSo) {
     const QString summary = RollSummary(outcomes);
     EXPECT_TRUE(summary.contains(QStringLiteral("中途失敗：之前新增的 1 筆已儲存，其後 4 筆未處理")))
         << summary.toStdString();
+}
+
+TEST_F(RollForwardTest, CompareNamesAddedRemovedAndEachChangedField) {
+    TRollPlan p = plan();
+    RollForward(p, *query, {QStringLiteral("office"), true, {}});
+    const qint64 first = newOffering("CS__1001").value(0).toLongLong();
+    const qint64 head = newOffering("CS__1002").value(0).toLongLong();
+    exec(QStringLiteral("update VELM_DBASE..SEMESUBJECT set LIMIT=60 where RSUBJ_SERNO=%1\n"
+                        "update VELM_DBASE..SEMECLASSROOM set room_id_no=503, classroom='綜503', weekday=3, "
+                        "classno=6 where SUBJECT_GROUP=%1\n"
+                        "update VELM_DBASE..SEMETEACHER set TCHER_NO=8001, TCHER_NAME='新教師' where "
+                        "SUBJECT_GROUP=%2")
+             .arg(first)
+             .arg(head));
+    addOffering(31, 31, "CS__1009", "新課", 115, "CS__", 2, 0, 0, 0);
+
+    using K = TCompareRow::Kind;
+    const std::vector<TCompareRow> expected = {
+        {K::Changed,
+         "CS__1001",
+         "演算法",
+         {"教室：綜501 → 綜503", "上課時間：星期1第2節 → 星期3第6節", "限修人數：50 → 60"}},
+        {K::Changed, "CS__1002", "資料庫", {"教師：教師7012 → 新教師"}},
+        // The combined class's second offering shows its group's teachers.
+        {K::Changed, "CS__1003", "資料庫(合)", {"教師：教師7012 → 新教師"}},
+        {K::Removed, "CS__1004", "停開課", {}},
+        {K::Removed, "CS__1005", "計概", {}},
+        {K::Removed, "CS__1006", "網路", {}},
+        {K::Added, "CS__1009", "新課", {}},
+    };
+    const auto rows = CompareWithYearBefore(listQuery, *query, QStringLiteral("CS__"), 115, 1);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].subjectId.toStdString());
+        EXPECT_EQ(rows[i].kind, expected[i].kind);
+        EXPECT_EQ(rows[i].subjectId, expected[i].subjectId);
+        EXPECT_EQ(rows[i].sName, expected[i].sName);
+        EXPECT_EQ(rows[i].changes, expected[i].changes);
+    }
+    EXPECT_EQ(StatusText(1), QStringLiteral("停開"));
 }
 
 } // namespace
