@@ -4,11 +4,14 @@
 // connection and through dudodu-server over loopback TLS (the server a child process), optionally
 // behind a latency proxy.
 //
-//   bench_rollforward [--embedded-only] [--rtt-ms 0,20] [--office]
+//   bench_rollforward [--embedded-only] [--rtt-ms 0,20] [--office] [--free-rooms]
 //
 // The department's offerings of the new semester are deleted first on each run's own copy, so that
 // the roll has them all to bring; editing is opened for the department account (the default, held
-// to its department's rows; --office rolls as the curriculum office).
+// to its department's rows; --office rolls as the curriculum office). The demo gives the rooms of each
+// semester out anew, so most of the year before's rooms are taken by other departments and those
+// offerings are refused after their checks; --free-rooms takes the other offerings out of the
+// semester's rooms first, so that every offering goes through the whole insert with its rentals.
 //
 // Prints the seconds of the plan and of the roll, the offerings created, skipped and refused, and
 // how many progress steps were reported.
@@ -32,7 +35,7 @@ using namespace dudodu;
 namespace {
 
 // The department's offerings of the semester go, with their rows, as a delete of each would take them.
-void ClearSemester(const QString& folder, const bench::Department& d) {
+void ClearSemester(const QString& folder, const bench::Department& d, bool freeRooms) {
     QString error;
     auto engine = engine::Engine::open(folder, &error);
     if (!engine) qFatal("open: %s", qPrintable(error));
@@ -47,6 +50,13 @@ void ClearSemester(const QString& folder, const bench::Department& d) {
         const auto deleted = engine->execute(DeleteOfferingBatch(row[0].toLongLong(), row[1].toLongLong()));
         if (!deleted.ok()) qFatal("%s", qPrintable(deleted.error));
     }
+    if (!freeRooms) return;
+    const auto freed = engine->execute(
+        QStringLiteral("delete VELM_DBASE..SEMECLASSROOM where SUBJECT_GROUP in (select SUBJECT_GROUP from "
+                       "VELM_DBASE..SEMESUBJECT where YEAR=%1 and SEMESTER=%2)")
+            .arg(d.year)
+            .arg(d.semester));
+    if (!freed.ok()) qFatal("%s", qPrintable(freed.error));
 }
 
 struct Figures {
@@ -127,7 +137,7 @@ int main(int argc, char** argv) {
     // Each roll gets a fresh copy: the one before has filled the semester.
     const auto prepared = [&] {
         const QString folder = bench::copyDatabase(demo, temp.filePath(QStringLiteral("run%1").arg(++runs)));
-        ClearSemester(folder, d);
+        ClearSemester(folder, d, parser.isSet(freeRoomsOption));
         bench::PrepareWrites(folder, d.year, d.semester);
         bench::OpenEditing(folder);
         return folder;

@@ -1,6 +1,8 @@
 #include "model/OfferingRead.h"
 
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/ReadAhead.h"
 #include "model/CourseListSql.h"
 #include "model/OfferingRecord.h"
 
@@ -71,6 +73,24 @@ std::vector<std::unique_ptr<TRULE_SUBJECT>> ReadDepartmentOfferings(TQueryDataSe
     // The curriculum office's list: cancelled offerings are shown too, so that they can be left out.
     query.openSQL(CourseListSql(department, QString::number(year), QString::number(semester), true));
     try {
+        // Each record's reads follow from its row alone: learned first, then sent ahead in one burst,
+        // so that a slow link costs one round trip, not four per offering.
+        QStringList reads;
+        if (rowQuery.connection().readAheadEnabled()) {
+            {
+                const TReadPlan plan(rowQuery.connection());
+                for (; !query.eof(); query.next()) {
+                    auto record =
+                        TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, nullptr, -1, &rowQuery);
+                    ReadOfferingRow(*record, query, rowQuery);
+                }
+                reads = plan.statements();
+            }
+            rowQuery.close();
+            query.first();
+        }
+        TReadAhead readAhead(rowQuery.connection());
+        readAhead.send(reads);
         for (; !query.eof(); query.next()) {
             auto record = TRULE_SUBJECT::CreateBound(TRULE_SUBJECT::FromDatabase, nullptr, -1, &rowQuery);
             ReadOfferingRow(*record, query, rowQuery);

@@ -2,10 +2,13 @@
 
 #include "base/Errors.h"
 #include "base/SqlText.h"
+#include "db/Connection.h"
 #include "db/DataSet.h"
+#include "db/ReadAhead.h"
 #include "model/ClassRoomList.h"
 #include "model/CombineSql.h"
 #include "model/OfferingRead.h"
+#include "model/OfferingSql.h"
 #include "model/OfferingWrite.h"
 
 #include <QHash>
@@ -163,6 +166,27 @@ std::vector<TRollOutcome> RollForward(TRollPlan& plan, TQueryDataSet& query, con
         }
         try {
             TRollWriteContext context(query, r, plan, settings);
+            // The checks' reads and the insert's first two depend on nothing but the offering: one
+            // burst. Learned by running the checks once with no rows read; the records written before
+            // are already stored, so the burst reads what the checks one by one would.
+            QStringList reads;
+            if (query.connection().readAheadEnabled() && !member) {
+                {
+                    const TReadPlan learn(query.connection());
+                    try {
+                        RoomRefusal(r, context, plan.year, plan.semester);
+                    } catch (const TAppError&) {
+                        // No rows make no semester start; what was noted until then still goes ahead.
+                    }
+                    reads = learn.statements();
+                }
+                query.close();
+                context.RentalConflicts().clear();
+            }
+            reads << DuplicateOfferingSql(r.FSubjectId, plan.year, plan.semester)
+                  << RentalWindowSql(context.YearText(), context.SemesterText());
+            TReadAhead readAhead(query.connection());
+            readAhead.send(reads);
             if (member) {
                 DropRooms(r);
             } else if (const QString why = RoomRefusal(r, context, plan.year, plan.semester);
