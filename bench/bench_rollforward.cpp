@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
         QStringLiteral("MS"), QStringLiteral("0,20"));
     const QCommandLineOption officeOption(QStringLiteral("office"),
                                           QStringLiteral("Roll as the curriculum office."));
-    parser.addOptions({embeddedOnlyOption, rttOption, officeOption});
+    const QCommandLineOption freeRoomsOption(
+        QStringLiteral("free-rooms"), QStringLiteral("Free the semester's rooms of other offerings first."));
+    parser.addOptions({embeddedOnlyOption, rttOption, officeOption, freeRoomsOption});
     parser.process(app);
 
     QTemporaryDir temp;
