@@ -12,6 +12,7 @@
 #include "model/OfferingWrite.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 namespace dudodu {
@@ -241,16 +242,17 @@ std::vector<TRollOutcome> RollForward(TRollPlan& plan, TQueryDataSet& query, con
 }
 
 QString RollSummary(const std::vector<TRollOutcome>& outcomes) {
-    int created = 0, skipped = 0, refused = 0, failed = 0, notReached = 0;
-    QStringList details;
+    int skipped = 0, refused = 0, failed = 0, notReached = 0;
+    QStringList created, details;
+    QMap<QString, int> skipReasons;
     for (const TRollOutcome& o : outcomes) {
         switch (o.kind) {
         case TRollOutcome::Kind::Created:
-            ++created;
+            created << o.subjectId;
             continue;
         case TRollOutcome::Kind::Skipped:
             ++skipped;
-            details << QStringLiteral("略過 %1 %2：%3").arg(o.subjectId, o.sName, o.why);
+            ++skipReasons[o.why];
             continue;
         case TRollOutcome::Kind::Refused:
             ++refused;
@@ -266,12 +268,18 @@ QString RollSummary(const std::vector<TRollOutcome>& outcomes) {
         }
     }
     QStringList lines{
-        QStringLiteral("新增 %1 筆，略過 %2 筆，未開 %3 筆").arg(created).arg(skipped).arg(refused)};
+        QStringLiteral("新增 %1 筆，略過 %2 筆，未開 %3 筆").arg(created.size()).arg(skipped).arg(refused)};
     if (failed > 0)
         lines << QStringLiteral("中途失敗：之前新增的 %1 筆已儲存，其後 %2 筆未處理")
-                     .arg(created)
+                     .arg(created.size())
                      .arg(notReached);
+    // Why offerings were not created matters most: their lines come before the lists of the others.
     lines << details;
+    if (!created.isEmpty()) lines << QStringLiteral("新增：") + created.join(QStringLiteral("、"));
+    QStringList reasons;
+    for (auto it = skipReasons.cbegin(); it != skipReasons.cend(); ++it)
+        reasons << QStringLiteral("%1 %2 筆").arg(it.key()).arg(it.value());
+    if (!reasons.isEmpty()) lines << QStringLiteral("略過：") + reasons.join(QStringLiteral("，"));
     return lines.join(QLatin1Char('\n'));
 }
 

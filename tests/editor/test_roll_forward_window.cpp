@@ -9,11 +9,13 @@
 #include "forms/main/SemesterCompareView.h"
 #include "model/OfferingBatches.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace dudodu {
@@ -235,6 +237,46 @@ TEST(RollForwardWindowTest, FindNarrowsTheRowsAndLeavesTheRecordsAlone) {
     EXPECT_TRUE(status->text().endsWith(QStringLiteral("開課資料已儲存，找到 1 筆")))
         << status->text().toStdString();
     EXPECT_EQ(grid.RowCount(), rows);
+}
+
+// Pictures for a person to look at: set DUDODU_ROLL_SHOTS to a folder and run under a display (Xvfb);
+// skipped otherwise. The department account's preview, its summary, the grid after, the find box and
+// the compare view.
+TEST(RollForwardScreens, DepartmentRollFindAndCompare) {
+    const QString folder = qEnvironmentVariable("DUDODU_ROLL_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "DUDODU_ROLL_SHOTS not set";
+    TScopedScriptedDialogs dialogs;
+    EditorRig rig(QStringLiteral("CS__"), QStringLiteral("讀寫"));
+    ASSERT_EDITOR_RIG(rig);
+    const QStringList codes = FreeCodes(rig, QStringLiteral("CS__"), 6);
+    ASSERT_TRUE(rig.main->LoadCourseList());
+    rig.main->show();
+    rig.main->resize(1280, 800);
+    const auto shoot = [&](QWidget& widget, const char* name) {
+        QTest::qWait(200);
+        widget.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png"));
+    };
+    rig.main->onShowDialog = [&](QDialog& shown) {
+        auto& dialog = dynamic_cast<TRollForwardDialog&>(shown);
+        dialog.show();
+        TickOnly(dialog, codes);
+        shoot(dialog, "1_preview");
+        dialogs->setNextAnswer(QStringLiteral("YES"));
+        dialog.btRollClick();
+        shoot(dialog, "2_summary");
+        dialog.hide();
+    };
+    rig.main->btRollForwardClick();
+    shoot(*rig.main, "3_grid_after");
+    Find<QLineEdit>(*rig.main, "edFind")->setText(codes.value(0).left(6));
+    shoot(*rig.main, "4_find");
+    Find<QLineEdit>(*rig.main, "edFind")->clear();
+    rig.main->onShowDialog = [&](QDialog& shown) {
+        shown.show();
+        shoot(shown, "5_compare");
+        shown.hide();
+    };
+    rig.main->btCompareClick();
 }
 
 } // namespace

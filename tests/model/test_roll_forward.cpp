@@ -180,6 +180,8 @@ TEST_F(RollForwardTest, OfficeRollCreatesCombinesAndRefusesWithNothingWritten) {
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("未開 CS__1005 計概：該科目數學系已開設")))
         << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("\n新增：CS__1001、CS__1002、CS__1003\n略過：已停開 1 筆")))
+        << summary.toStdString();
 }
 
 TEST_F(RollForwardTest, DepartmentAccountLeavesCombiningToTheOffice) {

@@ -71,6 +71,7 @@ void TSemesterCompareView::LoadRows() {
     }
     gdCompare->resizeColumnsToContents();
     gdCompare->resizeRowsToContents();
+    gdCompare->scrollToTop();
     btExport->setEnabled(!m_rows.empty());
 }
 
