@@ -3,11 +3,14 @@
 // written for the department's own offerings and refused for another's, the grid loaded again with
 // the new offerings; the compare view and its workbook; the find box over the loaded grid.
 #include "EditorRig.h"
+#include "app/SentSql.h"
 #include "base/ScriptedDialogs.h"
 #include "db/DataModule.h"
 #include "forms/main/RollForwardDialog.h"
 #include "forms/main/SemesterCompareView.h"
+#include "model/Clock.h"
 #include "model/OfferingBatches.h"
+#include "model/Serials.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +122,35 @@ TEST(RollForwardWindowTest, DepartmentRollsItsOwnOfferingsAndTheGridShowsThem) {
     EXPECT_TRUE(
         Find<QLabel>(*rig.main, "lbLoadStatus")->text().contains(QStringLiteral("新增 %1 筆").arg(created)))
         << Find<QLabel>(*rig.main, "lbLoadStatus")->text().toStdString();
+}
+
+// What one offering's roll sends, from the preview's reads to the list loaded again, pinned.
+TEST(RollForwardWindowTest, RollOfOneOfferingSendsThePinnedStatements) {
+    TScopedScriptedDialogs dialogs;
+    const TScopedClock clock(QDateTime(QDate(2027, 1, 5), QTime(9, 30)));
+    int drawn = 0;
+    const TScopedRandomDigits digits(
+        [&drawn] { return QStringLiteral("%1").arg(++drawn, 5, 10, QLatin1Char('0')); });
+    EditorRig rig(QStringLiteral("CS__"), QStringLiteral("讀寫"));
+    ASSERT_EDITOR_RIG(rig);
+    const QStringList codes = FreeCodes(rig, QStringLiteral("CS__"), 1);
+    ASSERT_EQ(codes.size(), 1);
+    ASSERT_TRUE(rig.main->LoadCourseList());
+    rig.recorder->clear();
+    std::vector<TRollOutcome> outcomes;
+    rig.main->onShowDialog = [&](QDialog& shown) {
+        auto& dialog = dynamic_cast<TRollForwardDialog&>(shown);
+        TickOnly(dialog, codes);
+        dialogs->setNextAnswer(QStringLiteral("YES"));
+        dialog.btRollClick();
+        outcomes = dialog.Outcomes();
+    };
+    rig.main->btRollForwardClick();
+    int created = 0;
+    for (const TRollOutcome& o : outcomes)
+        created += o.kind == TRollOutcome::Kind::Created ? 1 : 0;
+    EXPECT_EQ(created, 1);
+    test::ExpectSent(rig.sent(), QStringLiteral("roll_forward_one"));
 }
 
 TEST(RollForwardWindowTest, AnotherDepartmentsOfferingsAreRefusedByTheBoundary) {
