@@ -32,6 +32,12 @@ TReadAhead::~TReadAhead() {
 
 void TReadAhead::send(const QStringList& statements) {
     if (!m_connection.readAheadEnabled()) return;
+    // Learning under a plan: the burst is part of what the plan notes, and nothing is sent.
+    if (TReadPlan* plan = m_connection.m_readPlan) {
+        for (const QString& statement : statements)
+            if (IsPlainRead(statement)) plan->m_statements.append(statement);
+        return;
+    }
     QStringList reads;
     for (const QString& statement : statements)
         if (IsPlainRead(statement)) reads.append(statement);

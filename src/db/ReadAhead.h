@@ -37,7 +37,8 @@ class TReadAhead {
 
     // Sends the statements in one burst (in their order) and keeps each reply, an error as well,
     // for the run() of the same text. A statement that is not a plain read is not sent. Nothing is
-    // sent while the connection has read-ahead turned off.
+    // sent while the connection has read-ahead turned off; under a TReadPlan the statements are noted
+    // there instead.
     void send(const QStringList& statements);
 
     // Replies handed out, and statements asked for that had none kept (they went to the server).
@@ -71,6 +72,7 @@ class TReadPlan {
 
   private:
     friend class TConnection;
+    friend class TReadAhead; // a burst sent while learning is noted, not sent
     TConnection& m_connection;
     TReadPlan* m_outer;
     QStringList m_statements;

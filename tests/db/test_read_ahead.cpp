@@ -142,6 +142,25 @@ TEST(ReadAheadTest, APlanNotesWhatWouldBeSentAndSendsNothing) {
     EXPECT_EQ(query.recordCount(), 1);
 }
 
+// Code that sends its own burst, run under a plan to learn its reads, must not reach the server then:
+// the plan notes the burst's reads (not its writes) in their place among the others.
+TEST(ReadAheadTest, ABurstSentWhileAPlanLearnsIsNotedAndNotSent) {
+    Numbered c;
+    QStringList noted;
+    {
+        const TReadPlan plan(c.fake);
+        c.run(QStringLiteral("select a from T"));
+        TReadAhead inner(c.fake);
+        inner.send({QStringLiteral("select b from T"), QStringLiteral("update T set a=1"),
+                    QStringLiteral("select c from T")});
+        c.run(QStringLiteral("select b from T"));
+        noted = plan.statements();
+    }
+    EXPECT_EQ(noted, QStringList({QStringLiteral("select a from T"), QStringLiteral("select b from T"),
+                                  QStringLiteral("select c from T"), QStringLiteral("select b from T")}));
+    EXPECT_TRUE(c.fake.batches.isEmpty());
+}
+
 TEST(ReadAheadTest, TheRecordingConnectionRecordsABurstInOrderAndFailsWhatItIsToldTo) {
     auto inner = std::make_unique<TFakeConnection>();
     inner->activate();

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DataSet.h"
 #include "db/ReadAhead.h"
+#include "model/OfferingRead.h"
 #include "model/OfferingRecord.h"
 
 #include <QComboBox>
@@ -43,18 +44,6 @@ const char16_t* const kGridTitles[TCourseGrid::kGridColumns] = {
 // Design widths of the first columns; the others keep the default width.
 constexpr int kGridWidths[] = {89, 98, 90, 90, 55, 61, 81, 48, 41, 43, 33, 37, 25, 70, 71, 55, 64, 64, 64};
 constexpr int kDefaultColumnWidth = 64;
-
-QString Text(const TQueryDataSet& query, const char* field) {
-    return query.fieldByName(QLatin1String(field)).asString();
-}
-
-int Number(const TQueryDataSet& query, const char* field) {
-    return query.fieldByName(QLatin1String(field)).asInteger();
-}
-
-double Real(const TQueryDataSet& query, const char* field) {
-    return query.fieldByName(QLatin1String(field)).asFloat();
-}
 
 } // namespace
 
@@ -127,6 +116,36 @@ void TCourseGrid::SelectSubject(const QString& subjectId) {
 
 namespace {
 
+// The columns find looks in: code, name, English name, teachers, rooms.
+constexpr int kFindColumns[] = {0, 1, 2, 5, 6};
+
+} // namespace
+
+bool TCourseGrid::RowMatches(int row, const QString& text) const {
+    if (text.isEmpty()) return true;
+    for (const int col : kFindColumns) {
+        // The cells' line breaks are markup, not text to be found.
+        QString cell = Cells(col, row);
+        cell.replace(QStringLiteral("<BR>"), QStringLiteral("\n"), Qt::CaseInsensitive);
+        if (cell.contains(text, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+int TCourseGrid::FilterRows(const QString& text) {
+    m_filter = text.trimmed();
+    int shown = 0;
+    for (int row = 1; row < RowCount(); ++row) {
+        const bool match = RowSubject(row) && RowMatches(row, m_filter);
+        // An empty row stays visible without a filter: the editor adds the first offering into it.
+        setRowHidden(row - 1, !match && !m_filter.isEmpty());
+        shown += match ? 1 : 0;
+    }
+    return shown;
+}
+
+namespace {
+
 // What a record being planned is bound to: a grid row like the real one (a record reads more when
 // it has a row), whose cells and combos stay as they are.
 class TPlanView : public TOfferingView {
@@ -173,44 +192,7 @@ void TCourseGrid::FillRowRecord(int row, const TQueryDataSet& query, TQueryDataS
 }
 
 void TCourseGrid::FillRecord(TRULE_SUBJECT& record, const TQueryDataSet& query, TQueryDataSet& rowQuery) {
-    record.FSeparator = QStringLiteral("<BR>");
-    record.SetRsubjSerno(Number(query, "RSUBJ_SERNO"));
-    record.SetSubjectGroup(Number(query, "SUBJECT_GROUP"));
-    record.SetSubjectId(Text(query, "subject_id"));
-    record.FDepartment = Text(query, "department");
-    record.SetDepyrCode(Text(query, "depyr_code"));
-    record.SetRuleDesg(std::make_unique<TRuleDesg>(&rowQuery, Number(query, "subject_sysno"),
-                                                   Number(query, "program_id"), Text(query, "PRE_DEPYRCODE"),
-                                                   record.FSubjectGroup));
-    record.SetMust(Text(query, "must"));
-    record.FYear = Number(query, "year");
-    record.FSemester = Number(query, "semester");
-    record.SetSubjMode(Text(query, "subj_mode"));
-    record.SetLimit(Number(query, "limit"));
-    record.SetSName(Text(query, "s_name"));
-    record.SetCredit(Real(query, "credit"));
-    record.SetHour(Real(query, "hour"));
-    record.SetLab(Number(query, "lab"));
-    record.SetEName(Text(query, "e_name"));
-    record.SetBelong(Text(query, "belong"));
-    record.SetBelongDepyrCode(Text(query, "BELONG_DEPYR_CODE"));
-    record.SetWorkPlace(Text(query, "work_place"));
-    record.SetNote(Text(query, "note"));
-    record.SetEpField(Text(query, "ep_field"));
-    record.SetSemeEng(Number(query, "seme_eng"));
-    record.SetIsEval(Number(query, "IsEval"));
-    record.SetStatus(quint8(Number(query, "status")));
-    record.FIsExpand = Number(query, "IsExpand");
-    record.FFromYear = Number(query, "fromyear");
-    record.FFromDep = Text(query, "fromdep");
-    record.SetSalaryGroup(Number(query, "salarygroup"));
-    record.SetEvalGroup(Number(query, "evalgroup"));
-    record.SetCrsDepyrCode(Text(query, "CRS_DEPYR_CODE"));
-    record.SetTermId(Text(query, "Term_id"));
-    record.SetTerm(Text(query, "Term"));
-    record.SetSubjectIdSec(Text(query, "SUBJECT_ID_SEC"));
-    record.SetRuleRel(Number(query, "rule_rel"));
-    record.SetSubjKind(Text(query, "SUBJ_KIND"));
+    ReadOfferingRow(record, query, rowQuery);
 }
 
 bool TCourseGrid::HasCombo(TCodedCombo combo) const {

@@ -42,6 +42,16 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
     // Makes the row of subjectId the current one, when there is one.
     void SelectSubject(const QString& subjectId);
 
+    // --- Find: narrows the rows shown to those whose code, name, teachers or rooms contain text
+    // (case ignored); empty text shows every row. Only what is shown changes: rows, records and the
+    // current row stay. Answers how many offerings are shown.
+    int FilterRows(const QString& text);
+    const QString& FilterText() const { return m_filter; }
+    // Applies the filter again after rows were added or rewritten (a save, a reload).
+    int RefreshFilter() { return FilterRows(m_filter); }
+    // Whether a data row matches the filter's text.
+    bool RowMatches(int row, const QString& text) const;
+
     // --- TOfferingView.
     int GridRowCount() const override { return RowCount(); }
     QString Cell(int col, int row) const override { return Cells(col, row); }
@@ -62,6 +72,7 @@ class TCourseGrid : public THtmlGrid, public TOfferingView {
     static void FillRecord(TRULE_SUBJECT& record, const TQueryDataSet& query, TQueryDataSet& rowQuery);
 
     std::array<QComboBox*, 4> m_combos{}; // by TCodedCombo; not owned
+    QString m_filter;
 };
 
 } // namespace dudodu

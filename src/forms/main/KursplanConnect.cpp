@@ -148,12 +148,15 @@ void TfrmKURSPLAN::CloseConnection() {
     m_editor->ResetForLogout();
     SG2->ClearCourseGrid();
     SG2->autoSizeRow(1); // the emptied row loses the height of the offering it showed
+    edFind->clear();     // the next user starts with every row shown
     lbLoadStatus->clear();
     p3d->clear();
     for (QWidget* widget : std::initializer_list<QWidget*>{bbINSPECTION, bbADDNEW, cbSaveAs})
         widget->setVisible(false);
     cbSaveAs->setChecked(false);
     btSaveAsXLS->setEnabled(false);
+    btRollForward->setEnabled(false);
+    btCompare->setEnabled(false);
     RefillCombo(cbFROM_CLASSTYPE, [] {});
     RefillCombo(cbLoginDepID, [] {});
     edDEP_ID->clear();

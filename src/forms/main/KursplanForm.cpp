@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -44,6 +45,10 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     auto* gridLayout = new QVBoxLayout(gridPane);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
+    edFind = MakeEdit(gridPane, "edFind");
+    edFind->setPlaceholderText(QStringLiteral("尋找科目代碼、名稱、教師或教室 (Ctrl+F)"));
+    edFind->setClearButtonEnabled(true);
+    gridLayout->addWidget(edFind);
     gridLayout->addWidget(SG2, 1);
     gridLayout->addWidget(lbLoadStatus);
     // The editor is wider and taller than a 1024x768 screen: it scrolls rather than keeping the window
@@ -100,6 +105,14 @@ TfrmKURSPLAN::TfrmKURSPLAN(TDM& dm, QWidget* parent) : QMainWindow(parent), m_dm
     connect(btPrintSchedule, &QPushButton::clicked, this, Guarded([this] { btPrintScheduleClick(); }));
     connect(btPrintTcher, &QPushButton::clicked, this, Guarded([this] { btPrintTcherClick(); }));
     connect(bbwebreport, &QPushButton::clicked, this, Guarded([this] { bbwebreportClick(); }));
+    connect(btRollForward, &QPushButton::clicked, this, Guarded([this] { btRollForwardClick(); }));
+    connect(btCompare, &QPushButton::clicked, this, Guarded([this] { btCompareClick(); }));
+    connect(edFind, &QLineEdit::textChanged, this, Guarded([this] { edFindChange(); }));
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, [this] {
+        edFind->setFocus();
+        edFind->selectAll();
+    });
     // Queued: the loss is noticed inside a statement, and the handler that ran it must finish first.
     connect(&m_dm, &TDM::connectionLost, this, Guarded([this] { ConnectionLost(); }), Qt::QueuedConnection);
     arrangeBars();
@@ -225,6 +238,7 @@ void TfrmKURSPLAN::edSYEARChange() {
     const bool editable = !IsEditLocked();
     btAddClass->setEnabled(editable);
     btSaveEdit->setEnabled(editable);
+    btRollForward->setEnabled(editable && btCONNECTTag == 1);
     m_editor->SetEditingEnabled(editable);
 }
 

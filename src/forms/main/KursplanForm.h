@@ -52,6 +52,8 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     std::function<void()> onOpenInspection;
     // Shows the curriculum-rule view in place of the course view (start-up sets it).
     std::function<void()> onShowRuleView;
+    // Shows a dialog of this window modally (roll forward, compare); tests drive it instead.
+    std::function<void(QDialog&)> onShowDialog;
     // The web report site (scheme and host) the report buttons open; empty: they build the reports
     // here, on the connection's data, into reportFolder (empty: the user's cache folder).
     QString reportSite;
@@ -114,6 +116,14 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     // A key pressed in the grid: Delete deletes the offering of the current row after a question and
     // the course-selection checks (CourseDelete.cpp).
     void SG2KeyDown(int key);
+    // "上學年開課帶入" (the curriculum office, and departments while editing is open): the preview of the
+    // same semester a year before, rolled into the loaded year; the list is loaded again after
+    // (KursplanRollForward.cpp).
+    void btRollForwardClick();
+    // "與去年比較": the loaded semester against the same semester a year before.
+    void btCompareClick();
+    // The find box (Ctrl+F): narrows the grid's rows and shows how many match in the status line.
+    void edFindChange();
     // "由課規調出資料": the rule view for the class chosen in cbFROM_CLASSTYPE (TAppError without one).
     void btClassPlanClick();
     // The rule view takes the place of the top bar, the grid and the editor, and gives it back.
@@ -181,6 +191,9 @@ class TfrmKURSPLAN : public QMainWindow, public TEditorContext {
     QPushButton* bbADDNEW;
     QPushButton* bbINSPECTION;
     QPushButton* bbwebreport;
+    QPushButton* btRollForward;
+    QPushButton* btCompare;
+    QLineEdit* edFind; // above the grid
     QSplitter* spliter;
     TCourseGrid* SG2;
     QLabel* lbLoadStatus;        // the status line under the grid

@@ -77,6 +77,8 @@ void TfrmKURSPLAN::createTopBar() {
     bbADDNEW = MakeButton(Panel3, "bbADDNEW", QStringLiteral("課務組加新課"), true, false);
     bbINSPECTION = MakeButton(Panel3, "bbINSPECTION", QStringLiteral("科目檢核"), true, false);
     bbwebreport = MakeButton(Panel3, "bbwebreport", QStringLiteral("網頁版列印PDF含科目檢核"));
+    btRollForward = MakeButton(Panel3, "btRollForward", QStringLiteral("上學年開課帶入"), false);
+    btCompare = MakeButton(Panel3, "btCompare", QStringLiteral("與去年比較"), false);
 
     m_topRows.first = {new QLabel(QStringLiteral("學年"), Panel3),
                        edSYEAR,
@@ -86,8 +88,8 @@ void TfrmKURSPLAN::createTopBar() {
                        new QLabel(QStringLiteral("系所"), Panel3),
                        cbLoginDepID,
                        edDEP_ID};
-    m_topRows.second = {btPrintSchedule, btSaveAsXLS,  btPrintTcher, button6,
-                        bbADDNEW,        bbINSPECTION, bbwebreport};
+    m_topRows.second = {btPrintSchedule, btSaveAsXLS, btPrintTcher,  button6,  bbADDNEW,
+                        bbINSPECTION,    bbwebreport, btRollForward, btCompare};
     m_topRows.rows = MakeBarRows(Panel3, m_topRows.first, m_topRows.second);
 }
 

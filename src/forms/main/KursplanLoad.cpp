@@ -30,8 +30,8 @@ QString Text(const TQueryDataSet& query, const char* field) {
 
 void TfrmKURSPLAN::ResetForLoad() {
     m_editor->ResetForLoad();
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule, btPrintTcher})
+    for (QWidget* widget : std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule,
+                                                           btPrintTcher, btRollForward, btCompare})
         widget->setEnabled(false);
     edDEP_ID->setText(TrimBlanks(edDEP_ID->text()));
     bbADDNEW->setVisible(false);
@@ -70,8 +70,9 @@ void TfrmKURSPLAN::loadPhase() {
         LoadCourseList();
         btCONNECTTag = 1;
         m_editor->EnableForOffice();
-        for (QWidget* widget : std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule,
-                                                               btPrintTcher, btSaveAsXLS, btClassPlan})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{btSaveEdit, btAddClass, btPrintSchedule, btPrintTcher,
+                                             btSaveAsXLS, btClassPlan, btRollForward, btCompare})
             widget->setEnabled(true);
         EnableWorkButtons(true);
         return;
@@ -99,7 +100,7 @@ void TfrmKURSPLAN::loadPhase() {
     readEditSetting();
     edSYEARChange(); // the editing buttons follow the edit lock just read
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{btPrintSchedule, btPrintTcher, btClassPlan, btSaveAsXLS})
+         std::initializer_list<QWidget*>{btPrintSchedule, btPrintTcher, btClassPlan, btSaveAsXLS, btCompare})
         widget->setEnabled(true);
     m_editor->EnableForDepartment();
 }
@@ -139,6 +140,7 @@ bool TfrmKURSPLAN::LoadCourseList() {
     query.close();
 
     SG2->SelectSubject(m_editor->TrimmedSubjectId());
+    SG2->RefreshFilter();
     m_editor->FinishLoad();
     m_statusYear = year.trimmed();
     m_statusSemester = semester.trimmed();
@@ -170,7 +172,10 @@ void TfrmKURSPLAN::showGridStatus(const QString& what) {
 }
 
 void TfrmKURSPLAN::ShowEditOutcome(const QString& what) {
-    showGridStatus(what);
+    // A save may add or rewrite a row: the filter shown still holds for it.
+    const int shown = SG2->RefreshFilter();
+    showGridStatus(SG2->FilterText().isEmpty() ? what
+                                               : QStringLiteral("%1，找到 %2 筆").arg(what).arg(shown));
 }
 
 } // namespace dudodu
