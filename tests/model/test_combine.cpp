@@ -180,12 +180,13 @@ TEST_F(CombineTest, SeparatingCopiesTheHeadsRentalsToEveryOtherMemberListedOrNot
             // Copies of both head rentals, under new numbers of 115-2, with every day row.
             EXPECT_EQ(rentals(s), headListed ? 2 : 0);
             EXPECT_EQ(dayRows(s), headListed ? 4 : 0);
-            if (headListed)
+            if (headListed) {
                 EXPECT_EQ(
                     count(QStringLiteral("select count(*) from GADEP..RMR_Rent_master where "
                                          "SUBJECT_GROUP=%1 and rent_no like '1152%' and rent_status='核准'")
                               .arg(s)),
                     2);
+            }
             if (c.ownGroups.contains(s)) {
                 EXPECT_EQ(rows("SEMECLASSROOM", s), 2);
                 EXPECT_EQ(rows("SEMETEACHER", s), 1);
