@@ -7,9 +7,11 @@
 #include "db/ReadAhead.h"
 #include "model/ClassRoomList.h"
 #include "model/CombineSql.h"
+#include "model/EditorSql.h"
 #include "model/OfferingRead.h"
 #include "model/OfferingSql.h"
 #include "model/OfferingWrite.h"
+#include "model/StringList.h"
 
 #include <QHash>
 #include <QMap>
@@ -50,15 +52,27 @@ class TRollWriteContext final : public OfferingWriteContext {
         }
         return 0;
     }
-    QStringList FeaturedItems() const override { return {}; }
-    QStringList FeaturedSubItems() const override { return {}; }
+    QStringList FeaturedItems() const override { return m_featured; }
+    QStringList FeaturedSubItems() const override { return m_featuredSub; }
+    // The featured items and sub-items of last year's offering come over as the editor would show them.
+    void ReadFeatured(qint64 serial) {
+        m_featured = FeatureLines(FeaturedItemsSql(serial));
+        m_featuredSub = FeatureLines(FeaturedSubItemsSql(serial));
+    }
 
   private:
+    QStringList FeatureLines(const QString& sql) {
+        QStringList lines;
+        ForEachRow(&m_query, sql, [&lines](TQueryDataSet& row) { lines << row.field(1).asString(); });
+        return lines;
+    }
+
     TQueryDataSet& m_query;
     const TRULE_SUBJECT& m_record;
     const TRollPlan& m_plan;
     const TRollSettings& m_settings;
     QStringList m_conflicts;
+    QStringList m_featured, m_featuredSub;
 };
 
 // The save's room checks, answered the way a roll must: whatever the save would ask about or refuse
@@ -185,7 +199,8 @@ std::vector<TRollOutcome> RollForward(TRollPlan& plan, TQueryDataSet& query, con
                 context.RentalConflicts().clear();
             }
             reads << DuplicateOfferingSql(r.FSubjectId, plan.year, plan.semester)
-                  << RentalWindowSql(context.YearText(), context.SemesterText());
+                  << RentalWindowSql(context.YearText(), context.SemesterText())
+                  << FeaturedItemsSql(r.FRsubjSerno) << FeaturedSubItemsSql(r.FRsubjSerno);
             TReadAhead readAhead(query.connection());
             readAhead.send(reads);
             if (member) {
@@ -197,6 +212,7 @@ std::vector<TRollOutcome> RollForward(TRollPlan& plan, TQueryDataSet& query, con
                 if (settings.progress) settings.progress(i + 1, total);
                 continue;
             }
+            context.ReadFeatured(r.FRsubjSerno);
             r.FYear = plan.year;
             r.FSemester = plan.semester;
             r.FCrUserId = r.FMdUserId = settings.userId;

@@ -36,6 +36,12 @@ class RollForwardTest : public test::ModelDbTest {
         addOffering(16, 16, "CS__1006", "網路", 114, "CS__", 2, 503, 3, 5);
         addOffering(21, 21, "CS__1005", "計概", 115, "MATH", 2, 0, 0, 0);
         addOffering(22, 22, "MA__2001", "微積分", 115, "MATH", 2, 503, 3, 5);
+        // 11 is a featured course with one sustainable-development sub-item.
+        exec(QStringLiteral(
+            "insert VELM_DBASE..SEMECDIOSUBITEM(sysno, cdiosysno, cdiosubitem) values(901, 9, '減少不平等')\n"
+            "insert VELM_DBASE..SEMECDIO(RSUBJ_SERNO, CDIO_NAME, CR_DATE) values(11, '國際化課程', getdate())\n"
+            "insert VELM_DBASE..SEMESUBCDIO(RSUBJ_SERNO, CDIOSYSNO, CDIO_SUBNAME, CR_DATE, subsysno) "
+            "values(11, 9, '減少不平等', getdate(), 901)"));
         engine->setClock([] { return QDateTime(QDate(2026, 8, 1), QTime(9, 0)); });
     }
 
@@ -160,6 +166,14 @@ TEST_F(RollForwardTest, OfficeRollCreatesCombinesAndRefusesWithNothingWritten) {
     EXPECT_EQ(value(QStringLiteral("select TCHER_NO from VELM_DBASE..SEMETEACHER where SUBJECT_GROUP=%1")
                         .arg(alone[1].toLongLong())),
               7011);
+    // So did its featured item and sub-item, as the editor would have saved them again.
+    EXPECT_EQ(rows(QStringLiteral("select CDIO_NAME from VELM_DBASE..SEMECDIO where RSUBJ_SERNO=%1")
+                       .arg(alone[0].toLongLong())),
+              (QList<QVariantList>{{QStringLiteral("國際化課程")}}));
+    EXPECT_EQ(
+        rows(QStringLiteral("select CDIO_SUBNAME, subsysno from VELM_DBASE..SEMESUBCDIO where RSUBJ_SERNO=%1")
+                 .arg(alone[0].toLongLong())),
+        (QList<QVariantList>{{QStringLiteral("減少不平等"), 901}}));
     EXPECT_GT(value(QStringLiteral("select count(*) from GADEP..RMR_Rent_master where SUBJECT_GROUP=%1")
                         .arg(head[1].toLongLong())),
               0);
