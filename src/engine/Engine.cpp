@@ -95,6 +95,7 @@ struct Engine::Impl {
     std::list<QString> cacheOrder;
     qsizetype cacheChars = 0;
     int cacheLimit = initialCacheLimit();
+    qint64 translations = 0;
 
     void clearCache() {
         cache.clear();
@@ -241,6 +242,7 @@ struct Engine::Impl {
         }
         // Only a batch that has to be translated needs its tokens.
         const TokenizedBatch tokens = tokenize(text);
+        ++translations;
         std::shared_ptr<Program> p(translate(tokens, catalog, error).release());
         if (!p) return nullptr;
         if (const qsizetype n = countStatements(p->statements);
@@ -452,6 +454,10 @@ QString Engine::folder() const {
 }
 int Engine::cachedTranslations() const {
     return int(d->cache.size());
+}
+
+qint64 Engine::translations() const {
+    return d->translations;
 }
 
 void Engine::setTranslationCacheLimit(int shapes) {

@@ -43,7 +43,7 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
     const int n = text.size();
     int i = 0;
     int parens = 0;
-    // The key is the text with each literal replaced by a placeholder of its kind ("?s", "?n"): a
+    // The key is the text with each literal replaced by a placeholder of its kind ("?s", "?n", "?r"): a
     // '?' occurs nowhere else outside comments and quoted names, so equal keys mean equal tokens
     // but for the literals' values. Copied in runs between literals; the token count is about a
     // fifth of the text's length in the client's statements.
@@ -176,7 +176,10 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
             t.literalIndex = int(out.literals.size());
             out.literals.append(text.mid(i, j - i));
             if (keep) t.text = out.literals.last();
-            literalInKey(i, j, u"?n");
+            // An integer and a decimal translate to different types (7 / 2 is 3, 7.0 / 2 is 3.5).
+            const QStringView digits = QStringView(text).mid(i, j - i);
+            const bool decimal = digits.contains(u'.') || digits.contains(u'e') || digits.contains(u'E');
+            literalInKey(i, j, decimal ? u"?r" : u"?n");
             i = j;
         } else if (c == u'@') {
             int j = i + 1;
