@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
+#include <list>
 #include <sqlite3.h>
 
 namespace dudodu::engine {
@@ -25,8 +26,16 @@ Program::~Program() {
 
 namespace {
 
-// Distinct batch shapes kept translated and prepared; past this the cache starts afresh.
-constexpr int kCacheLimit = 1000;
+// Characters of batch shapes (their keys and SQLite texts) the translation cache may hold: a few
+// huge batches must not keep their translations alive past this. A larger batch is not kept.
+constexpr qsizetype kCacheChars = 4 * 1024 * 1024;
+
+// The translation cache limit the environment asks for (DUDODU_TRANSLATION_CACHE), else the default.
+int initialCacheLimit() {
+    bool ok = false;
+    const int limit = qEnvironmentVariableIntValue("DUDODU_TRANSLATION_CACHE", &ok);
+    return ok && limit >= 0 ? limit : Engine::kDefaultTranslationCacheLimit;
+}
 
 QString lastError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -76,7 +85,42 @@ struct Engine::Impl {
     QString dir;
     Catalog catalog;
     Clock clock;
-    QHash<QString, std::shared_ptr<Program>> cache;
+    // The translation cache: the batch shapes used last, most recent at the front of the order.
+    struct CacheEntry {
+        std::shared_ptr<Program> program;
+        std::list<QString>::iterator used;
+        qsizetype chars = 0;
+    };
+    QHash<QString, CacheEntry> cache;
+    std::list<QString> cacheOrder;
+    qsizetype cacheChars = 0;
+    int cacheLimit = initialCacheLimit();
+    qint64 translations = 0;
+
+    void clearCache() {
+        cache.clear();
+        cacheOrder.clear();
+        cacheChars = 0;
+    }
+
+    void dropFromCache(QHash<QString, CacheEntry>::iterator it) {
+        cacheChars -= it->chars;
+        cacheOrder.erase(it->used);
+        cache.erase(it);
+    }
+
+    // Keeps p for its shape, dropping the least recently used shapes past the limits.
+    void keep(const QString& key, const std::shared_ptr<Program>& p) {
+        qsizetype chars = key.size();
+        for (const SqlText* t : p->sqlTexts)
+            chars += t->sql.size();
+        if (cacheLimit <= 0 || chars > kCacheChars) return;
+        while (!cacheOrder.empty() && (cache.size() >= cacheLimit || cacheChars + chars > kCacheChars))
+            dropFromCache(cache.find(cacheOrder.back()));
+        cacheOrder.push_front(key);
+        cache.insert(key, CacheEntry{p, cacheOrder.begin(), chars});
+        cacheChars += chars;
+    }
     Authorizer authorizer;
     RowBoundary boundary;
     ReplyLimits replyLimits;
@@ -101,7 +145,7 @@ struct Engine::Impl {
     }
 
     ~Impl() {
-        cache.clear(); // finalises the prepared statements before the connection closes
+        clearCache(); // finalises the prepared statements before the connection closes
         if (db) sqlite3_close_v2(db);
     }
 
@@ -183,16 +227,23 @@ struct Engine::Impl {
         return catalog.load(db, Engine::databaseNames(), error);
     }
 
-    // Translated and prepared program for a batch, from the cache when its shape was seen before.
-    std::shared_ptr<Program> program(const TokenizedBatch& batch, QString* error) {
-        auto it = cache.find(batch.key);
-        if (it != cache.end()) {
+    // Translated and prepared program for a batch (text, whose shape and literals are in batch),
+    // from the cache when its shape was seen before.
+    std::shared_ptr<Program> program(const QString& text, const TokenizedBatch& batch, QString* error) {
+        if (auto it = cache.find(batch.key); it != cache.end()) {
             bool same = true;
-            for (const auto& [index, text] : (*it)->syntaxLiterals)
+            for (const auto& [index, text] : it->program->syntaxLiterals)
                 if (batch.literals.value(index) != text) same = false;
-            if (same) return *it;
+            if (same) {
+                cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->used);
+                return it->program;
+            }
+            dropFromCache(it); // the same shape with other lengths or counts: translated anew
         }
-        std::shared_ptr<Program> p(translate(batch, catalog, error).release());
+        // Only a batch that has to be translated needs its tokens.
+        const TokenizedBatch tokens = tokenize(text);
+        ++translations;
+        std::shared_ptr<Program> p(translate(tokens, catalog, error).release());
         if (!p) return nullptr;
         if (const qsizetype n = countStatements(p->statements);
             batchLimits.statements > 0 && n > batchLimits.statements) {
@@ -211,8 +262,7 @@ struct Engine::Impl {
                 return nullptr;
             }
         }
-        if (cache.size() >= kCacheLimit) cache.clear();
-        cache.insert(batch.key, p);
+        keep(batch.key, p);
         return p;
     }
 };
@@ -309,10 +359,10 @@ BatchResult Engine::execute(const QString& batch) {
     d->stop.deadline = d->batchLimits.timeMs > 0 ? QDeadlineTimer(d->batchLimits.timeMs)
                                                  : QDeadlineTimer(QDeadlineTimer::Forever);
     try {
-        const TokenizedBatch tokens = tokenize(batch);
+        const TokenizedBatch tokens = tokenize(batch, TokenDetail::ShapeOnly);
         if (!tokens.error.isEmpty()) return refuse(tokens.error);
         QString error;
-        const std::shared_ptr<Program> program = d->program(tokens, &error);
+        const std::shared_ptr<Program> program = d->program(batch, tokens, &error);
         if (!program) return refuse(error);
         WriteTurn turn(d->writeGate.get(), d->writeWaitMs, &d->stop);
         RowBoundary* boundary = nullptr;
@@ -337,7 +387,7 @@ void Engine::setBatchLimits(BatchLimits limits) {
     // zeroblob()) as well as to values bound to it; 0 leaves SQLite's default.
     sqlite3_limit(d->db, SQLITE_LIMIT_LENGTH,
                   limits.valueBytes > 0 ? limits.valueBytes : std::numeric_limits<int>::max());
-    d->cache.clear(); // statement counts were checked when the batches were translated
+    d->clearCache(); // statement counts were checked when the batches were translated
 }
 
 void Engine::cancel() {
@@ -351,7 +401,7 @@ void Engine::setUserKind(UserKind kind) {
     d->authorizer.kind = kind;
     sqlite3_set_authorizer(d->db, kind == UserKind::Administrator ? nullptr : &Authorizer::callback,
                            &d->authorizer);
-    d->cache.clear(); // statements prepared under the previous kind were authorised for it
+    d->clearCache(); // statements prepared under the previous kind were authorised for it
 }
 
 bool Engine::setRowBoundary(const QStringList& departments, const QString& account, QString* error) {
@@ -363,7 +413,7 @@ bool Engine::setRowBoundary(const QStringList& departments, const QString& accou
     ++d->authorizer.bypass; // the boundary's own triggers are schema the sessions may not make
     const bool ok = d->boundary.install(d->db, kind, departments, account, error);
     --d->authorizer.bypass;
-    d->cache.clear();
+    d->clearCache();
     return ok;
 }
 
@@ -406,8 +456,17 @@ int Engine::cachedTranslations() const {
     return int(d->cache.size());
 }
 
+qint64 Engine::translations() const {
+    return d->translations;
+}
+
+void Engine::setTranslationCacheLimit(int shapes) {
+    d->cacheLimit = shapes;
+    d->clearCache();
+}
+
 bool Engine::refreshSchema(QString* error) {
-    d->cache.clear();
+    d->clearCache();
     ++d->authorizer.bypass; // the catalogue reads the schema with PRAGMA
     const bool ok = d->catalog.load(d->db, databaseNames(), error);
     --d->authorizer.bypass;

@@ -116,6 +116,13 @@ class Engine {
 
     // Number of batch shapes held in the translation cache.
     int cachedTranslations() const;
+    // Batches translated and prepared since the engine opened: every batch the cache did not serve.
+    qint64 translations() const;
+    // The translation cache keeps the shapes used last, at most this many (and their text within
+    // a fixed size); 0 turns it off, every batch is then translated and prepared afresh. On by
+    // default; DUDODU_TRANSLATION_CACHE=0 in the environment turns it off for diagnosing.
+    void setTranslationCacheLimit(int shapes);
+    static constexpr int kDefaultTranslationCacheLimit = 1000;
 
     // Re-reads the schema (after tables were created outside execute(), e.g. per-year tables) and
     // drops every cached translation.

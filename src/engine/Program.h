@@ -56,8 +56,8 @@ struct Statement {
 
 struct Program {
     std::vector<std::unique_ptr<Statement>> statements;
-    // Literals whose value shaped the translation (type lengths, top counts): a cached program is
-    // reused only when these are equal.
+    // Literals whose value shaped the translation (type lengths, top counts, column names written
+    // as strings): a cached program is reused only when these are equal.
     QList<QPair<int, QString>> syntaxLiterals;
     std::vector<SqlText*> sqlTexts; // every SqlText of the tree, for preparing and finalising
     ~Program();

@@ -28,7 +28,8 @@ struct Token {
 struct TokenizedBatch {
     QList<Token> tokens;  // always ends with an End token
     QStringList literals; // literal values in order (String values, Number texts)
-    // The batch with every literal replaced by a placeholder of its kind; equal keys translate alike.
+    // The batch's text with every literal replaced by a placeholder of its kind; equal keys
+    // translate alike.
     QString key;
     QString error; // non-empty when the text cannot be split (e.g. an unterminated string)
 };
@@ -38,9 +39,15 @@ struct TokenizedBatch {
 // thread's stack; the client's own statements nest a handful of levels.
 constexpr int kMaxNesting = 128;
 
+// What tokenize() hands back besides the key, the literals and the error.
+enum class TokenDetail {
+    Tokens,   // the tokens too, for translating the batch
+    ShapeOnly // only the End token: enough to find a cached translation and run it with the literals
+};
+
 // Splits text into tokens; refuses (error set) unterminated literals and comments, characters
 // outside the dialect, and parentheses nested deeper than kMaxNesting.
-TokenizedBatch tokenize(const QString& text);
+TokenizedBatch tokenize(const QString& text, TokenDetail detail = TokenDetail::Tokens);
 
 // Case-insensitive keyword test for identifier tokens.
 bool isWord(const Token& t, const char* word);

@@ -137,7 +137,9 @@ QString Translator::selectCore(SelectOut& out, bool allowAssign, QString* limit)
              (peek().kind == TokKind::Ident && !isReservedWord(peek().text)) ||
              peek().kind == TokKind::String) &&
             atOp("=", 1)) {
-            alias = next().text; // alias = expression
+            const Token a = next();                          // alias = expression
+            if (a.kind == TokKind::String) syntaxLiteral(a); // a name, not a value
+            alias = a.text;
             next();
             hasAlias = true;
         }
@@ -147,10 +149,13 @@ QString Translator::selectCore(SelectOut& out, bool allowAssign, QString* limit)
                 const Token a = next();
                 if (a.kind != TokKind::Ident && a.kind != TokKind::QuotedIdent && a.kind != TokKind::String)
                     unexpected();
+                if (a.kind == TokKind::String) syntaxLiteral(a);
                 alias = a.text;
                 hasAlias = true;
             } else if (atAliasName() || peek().kind == TokKind::String) {
-                alias = next().text;
+                const Token a = next();
+                if (a.kind == TokKind::String) syntaxLiteral(a);
+                alias = a.text;
                 hasAlias = true;
             }
         }

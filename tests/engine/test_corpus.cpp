@@ -416,3 +416,86 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusStatement, ::testing::ValuesIn(corpus().c
                          });
 
 } // namespace
+
+namespace {
+
+// The curriculum office and the department account on a demo copy of their own, with the
+// translation cache at the given limit (0: off) and a fixed clock.
+struct CorpusCopy {
+    QTemporaryDir dir;
+    std::unique_ptr<Engine> office, department;
+    QString error;
+
+    explicit CorpusCopy(int cacheLimit) {
+        if (!dir.isValid() || !dudodu::test::copyDemoDatabase(dir.path(), &error)) return;
+        office = Engine::open(dir.path(), &error);
+        department = office ? Engine::open(dir.path(), &error) : nullptr;
+        if (!department) return;
+        office->setUserKind(dudodu::engine::UserKind::CurriculumOffice);
+        department->setUserKind(dudodu::engine::UserKind::Department);
+        if (!department->setRowBoundary({QStringLiteral("EDU_")}, QStringLiteral("EDU_"), &error)) {
+            department.reset();
+            return;
+        }
+        for (Engine* e : {office.get(), department.get()}) {
+            e->setTranslationCacheLimit(cacheLimit);
+            e->setClock([] { return QDateTime(QDate(2026, 12, 11), QTime(10, 30)); });
+        }
+    }
+    Engine& sender(const QString& file) {
+        return senderKind(file) == dudodu::engine::UserKind::CurriculumOffice ? *office : *department;
+    }
+};
+
+// Everything of a batch's outcome a caller can read, value types included.
+std::string outcome(const BatchResult& r) {
+    QStringList out{r.error, r.errors.join(u'|'), QString::number(r.rowsAffected),
+                    QString::number(int(r.wrote)) + QString::number(int(r.rolledBack))};
+    for (const ResultSet& rs : r.results) {
+        out << rs.columns.join(u',');
+        QStringList types;
+        for (const dudodu::engine::ColumnType t : rs.types)
+            types << QString::number(int(t));
+        out << types.join(u',');
+        for (const QVariantList& row : rs.rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << QString::fromLatin1(v.typeName()) + u':' +
+                             (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                              : v.toString());
+            out << cells.join(u',');
+        }
+    }
+    return out.join(u'\n').toStdString();
+}
+
+// Every corpus case, sent twice in a row (the second time its shape is cached), gives the same
+// rows, types and errors on a copy with the translation cache as on one without it. The cases run
+// in file order as in CorpusStatement, so the writes and the reads after them match on both copies.
+TEST(CorpusCache, EveryCaseGivesTheSameOutcomeWithTheCacheOnAndOff) {
+    ASSERT_TRUE(corpus().problems.isEmpty()) << describe(corpus().problems);
+    CorpusCopy on(Engine::kDefaultTranslationCacheLimit), off(0);
+    ASSERT_TRUE(on.department && off.department) << on.error.toStdString() << off.error.toStdString();
+    QHash<QString, QString> values;
+    for (const CorpusValue& v : corpus().values) {
+        QStringList missing;
+        QString value, problem;
+        if (lookUp(dudodu::engine::RawHandle(*on.office), resolve(v.sql, values, &missing), &value, &problem))
+            values.insert(v.name, value);
+    }
+    for (const CorpusCase& c : corpus().cases) {
+        QStringList missing;
+        const QString sql = statementOf(c, values, &missing);
+        if (!missing.isEmpty()) continue; // CorpusStatement reports it
+        for (const char* pass : {"first", "second"}) {
+            const std::string withCache = outcome(on.sender(c.file).execute(sql));
+            const std::string without = outcome(off.sender(c.file).execute(sql));
+            EXPECT_EQ(withCache, without)
+                << c.location.toStdString() << " " << c.name.toStdString() << ", " << pass << " run";
+        }
+    }
+    EXPECT_GT(on.office->cachedTranslations() + on.department->cachedTranslations(), 0);
+    EXPECT_EQ(off.office->cachedTranslations() + off.department->cachedTranslations(), 0);
+}
+
+} // namespace

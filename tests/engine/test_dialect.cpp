@@ -247,6 +247,97 @@ TEST_F(Dialect, SameShapeReusesTheTranslationWithItsOwnValues) {
     EXPECT_EQ(scalar("select convert(varchar(4), 'abcdef')"), QVariant(QStringLiteral("abcd")));
 }
 
+// Statements of one shape but for a literal the translation depends on: each keeps its own
+// meaning, whichever of them ran (and was cached) before it.
+TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
+    struct ShapeCase {
+        const char* sql;
+        const char* column; // the first column's name
+        int rows;
+        QVariant first; // the first row's first value
+    };
+    const char* subjects = " from VELM_DBASE..SEMESUBJECT ";
+    const QString top1 = QStringLiteral("select top 1 S_NAME%1order by RSUBJ_SERNO").arg(subjects);
+    const QString top2 = QStringLiteral("select top 2 S_NAME%1order by RSUBJ_SERNO").arg(subjects);
+    const ShapeCase cases[] = {
+        {"select 7.0 / 2", "", 1, 3.5},
+        {"select 7 / 2", "", 1, qint64(3)},
+        {"select 7e0 / 2", "", 1, 3.5},
+        {"select 1 + 2", "", 1, qint64(3)},
+        {"select '1' + '2'", "", 1, QStringLiteral("12")},
+        {"select N'1' + '2'", "", 1, QStringLiteral("12")},
+        {"select N'程' + N'式'", "", 1, QStringLiteral("程式")},
+        {"select 1 as 'first'", "first", 1, qint64(1)},
+        {"select 1 as 'second'", "second", 1, qint64(1)},
+        {"select 1 'third'", "third", 1, qint64(1)},
+        {"select 1 'fourth'", "fourth", 1, qint64(1)},
+        {"select 'fifth' = 1", "fifth", 1, qint64(1)},
+        {"select 'sixth' = 1", "sixth", 1, qint64(1)},
+        {"select S_NAME from VELM_DBASE..SEMESUBJECT where SUBJECT_ID like 'A101%' order by 1", "S_NAME", 2,
+         QStringLiteral("程式設計")},
+        {"select S_NAME from VELM_DBASE..SEMESUBJECT where SUBJECT_ID like '%2' order by 1", "S_NAME", 1,
+         QStringLiteral("資料結構")},
+        {"select S_NAME from VELM_DBASE..SEMESUBJECT where SUBJECT_ID like 'A1010001' order by 1", "S_NAME",
+         1, QStringLiteral("程式設計")},
+        {"select S_NAME from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO in (115200002) order by 1", "S_NAME",
+         1, QStringLiteral("資料結構")},
+        {"select S_NAME from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO in (115200002, 115200001) order by 1",
+         "S_NAME", 2, QStringLiteral("程式設計")},
+        {"select S_NAME, CREDIT from VELM_DBASE..SEMESUBJECT order by 1", "S_NAME", 2,
+         QStringLiteral("程式設計")},
+        {"select S_NAME, CREDIT from VELM_DBASE..SEMESUBJECT order by 2", "S_NAME", 2,
+         QStringLiteral("資料結構")},
+        {"select convert(varchar(2), 'abcdef')", "", 1, QStringLiteral("ab")},
+        {"select convert(varchar(4), 'abcdef')", "", 1, QStringLiteral("abcd")},
+    };
+    // Twice over: the second time every shape has been cached by a statement before it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ShapeCase& c : cases) {
+            SCOPED_TRACE(c.sql);
+            const BatchResult r = run(QString::fromUtf8(c.sql));
+            ASSERT_EQ(r.results.size(), 1);
+            if (*c.column) EXPECT_EQ(r.results[0].columns.value(0), QString::fromUtf8(c.column));
+            ASSERT_EQ(r.results[0].rows.size(), c.rows);
+            EXPECT_EQ(r.results[0].rows[0][0], c.first);
+        }
+        for (const auto& [sql, rows] : {std::pair{top1, 1}, {top2, 2}, {top1, 1}})
+            EXPECT_EQ(run(sql).results.value(0).rows.size(), rows) << sql.toStdString();
+    }
+}
+
+// The cache keeps the shapes used last, never more than its limit however many pass through it,
+// and a batch too large to keep runs without being kept.
+TEST_F(Dialect, TranslationCacheKeepsTheShapesUsedLastWithinItsBounds) {
+    m_engine->setTranslationCacheLimit(20);
+    const QString often =
+        QStringLiteral("select S_NAME from VELM_DBASE..SEMESUBJECT where RSUBJ_SERNO=115200001");
+    const qint64 before = m_engine->translations();
+    constexpr int kShapes = 3000;
+    int largest = 0;
+    for (int i = 0; i < kShapes; ++i) {
+        EXPECT_EQ(scalar(QStringLiteral("select %1 as c%1").arg(i)), QVariant(qint64(i)));
+        if (i % 10 == 0) EXPECT_EQ(scalar(often), QVariant(QStringLiteral("程式設計")));
+        largest = std::max(largest, m_engine->cachedTranslations());
+    }
+    EXPECT_EQ(largest, 20);
+    // Each distinct shape was translated once, the one used all along only the first time.
+    EXPECT_EQ(m_engine->translations() - before, kShapes + 1);
+
+    const int kept = m_engine->cachedTranslations();
+    const QString huge = QStringLiteral("select 1 /*") + QString(5'000'000, u'x') + QStringLiteral("*/");
+    EXPECT_EQ(scalar(huge), QVariant(qint64(1)));
+    EXPECT_EQ(scalar(huge), QVariant(qint64(1)));
+    EXPECT_EQ(m_engine->cachedTranslations(), kept);
+
+    // Off: every batch is translated again, and nothing is kept.
+    m_engine->setTranslationCacheLimit(0);
+    const qint64 offFrom = m_engine->translations();
+    EXPECT_EQ(scalar(often), QVariant(QStringLiteral("程式設計")));
+    EXPECT_EQ(scalar(often), QVariant(QStringLiteral("程式設計")));
+    EXPECT_EQ(m_engine->translations() - offFrom, 2);
+    EXPECT_EQ(m_engine->cachedTranslations(), 0);
+}
+
 } // namespace
 
 // Opening folders that do not hold a database fails with a clear message.
