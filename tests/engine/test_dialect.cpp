@@ -296,7 +296,9 @@ TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
             SCOPED_TRACE(c.sql);
             const BatchResult r = run(QString::fromUtf8(c.sql));
             ASSERT_EQ(r.results.size(), 1);
-            if (*c.column) EXPECT_EQ(r.results[0].columns.value(0), QString::fromUtf8(c.column));
+            if (*c.column) {
+                EXPECT_EQ(r.results[0].columns.value(0), QString::fromUtf8(c.column));
+            }
             ASSERT_EQ(r.results[0].rows.size(), c.rows);
             EXPECT_EQ(r.results[0].rows[0][0], c.first);
         }
@@ -316,7 +318,9 @@ TEST_F(Dialect, TranslationCacheKeepsTheShapesUsedLastWithinItsBounds) {
     int largest = 0;
     for (int i = 0; i < kShapes; ++i) {
         EXPECT_EQ(scalar(QStringLiteral("select %1 as c%1").arg(i)), QVariant(qint64(i)));
-        if (i % 10 == 0) EXPECT_EQ(scalar(often), QVariant(QStringLiteral("程式設計")));
+        if (i % 10 == 0) {
+            EXPECT_EQ(scalar(often), QVariant(QStringLiteral("程式設計")));
+        }
         largest = std::max(largest, m_engine->cachedTranslations());
     }
     EXPECT_EQ(largest, 20);
