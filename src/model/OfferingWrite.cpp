@@ -6,6 +6,7 @@
 #include "model/OfferingRecord.h"
 #include "model/OfferingSql.h"
 #include "model/Serials.h"
+#include "model/StringList.h"
 
 #include <QRegularExpression>
 
@@ -58,18 +59,6 @@ void DrawRentNos(OfferingWriteContext& context, OfferingWrite* offering) {
         if (no < 0) throw TAppError(QStringLiteral("無法取得新的講堂借用編號，開課資料未儲存！"));
         offering->rentNos.append(QString::number(no));
     }
-}
-
-// Sends the batch once; the server's text when it reports an error, else empty.
-QString SendBatch(TQueryDataSet& query, const QString& batch) {
-    try {
-        query.close();
-        query.setSQL(batch);
-        query.execSQL();
-    } catch (const TAppError& error) {
-        return error.message();
-    }
-    return QString();
 }
 
 TWriteOutcome NoRentalWindow() {

@@ -112,18 +112,6 @@ void DropRooms(TRULE_SUBJECT& record) {
     }
 }
 
-// Sends one batch; the server's text when it fails, else empty.
-QString Send(TQueryDataSet& query, const QString& batch) {
-    try {
-        query.close();
-        query.setSQL(batch);
-        query.execSQL();
-    } catch (const TAppError& error) {
-        return error.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 QString SemesterCodesSql(int year, int semester) {
@@ -239,7 +227,7 @@ std::vector<TRollOutcome> RollForward(TRollPlan& plan, TQueryDataSet& query, con
                 if (!member) {
                     newGroupOf.insert(oldGroup, outcome.serial);
                 } else if (const QString error =
-                               Send(query, JoinClassBatch(outcome.serial, newGroupOf.value(oldGroup)));
+                               SendBatch(query, JoinClassBatch(outcome.serial, newGroupOf.value(oldGroup)));
                            !error.isEmpty()) {
                     outcome.kind = TRollOutcome::Kind::Failed;
                     outcome.why = QStringLiteral("已新增但未能合班：") + error;

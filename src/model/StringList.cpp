@@ -41,4 +41,15 @@ void ForEachRow(TQueryDataSet* query, const QString& sql, const std::function<vo
         row(*query);
 }
 
+QString SendBatch(TQueryDataSet& query, const QString& batch) {
+    try {
+        query.close();
+        query.setSQL(batch);
+        query.execSQL();
+    } catch (const TAppError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
 } // namespace dudodu

@@ -28,4 +28,7 @@ QString JoinValues(const QStringList& list, const QString& separator);
 // the dataset is closed in every case.
 void ForEachRow(TQueryDataSet* query, const QString& sql, const std::function<void(TQueryDataSet&)>& row);
 
+// Sends one write batch on the dataset; the server's text when it reports an error, else empty.
+QString SendBatch(TQueryDataSet& query, const QString& batch);
+
 } // namespace dudodu

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/LoggedInWindow.h"
+#include "base/ScriptedDialogs.h"
 #include "forms/main/CourseEditor.h"
 #include "forms/main/CourseGrid.h"
 #include "model/OfferingRecord.h"
@@ -86,6 +87,14 @@ class EditorRig : public LoggedInWindow {
         return true;
     }
 };
+
+// The texts of the boxes shown, in order, joined by "|".
+inline std::string ShownTexts(const TScriptedDialogs& dialogs) {
+    QStringList texts;
+    for (const auto& shown : dialogs.shown())
+        texts << shown.message.text;
+    return texts.join('|').toStdString();
+}
 
 } // namespace dudodu::test
 

@@ -69,12 +69,7 @@ class ClassExpandTest : public ::testing::Test {
         rig.recorder->clear();
         panel(rig).bbExpandClassClick();
     }
-    std::string shownTexts() const {
-        QStringList texts;
-        for (const auto& shown : dialogs->shown())
-            texts << shown.message.text;
-        return texts.join('|').toStdString();
-    }
+    std::string shownTexts() const { return test::ShownTexts(*dialogs); }
 
     TScopedScriptedDialogs dialogs;
     TScopedClock clock;

@@ -79,12 +79,7 @@ class DeleteTest : public ::testing::Test {
         QTest::keyClick(&rig.grid(), Qt::Key_Delete);
     }
     // The texts of the boxes shown, in order.
-    std::string shownTexts() const {
-        QStringList texts;
-        for (const auto& shown : dialogs->shown())
-            texts << shown.message.text;
-        return texts.join('|').toStdString();
-    }
+    std::string shownTexts() const { return test::ShownTexts(*dialogs); }
 
     TScopedScriptedDialogs dialogs;
 };

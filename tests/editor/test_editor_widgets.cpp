@@ -26,14 +26,6 @@ void Type(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// The texts of the boxes shown, in order.
-std::string Shown(const TScriptedDialogs& dialogs) {
-    QStringList texts;
-    for (const auto& shown : dialogs.shown())
-        texts << shown.message.text;
-    return texts.join('|').toStdString();
-}
-
 // Replaces what a box holds as the user does: select everything, type over it.
 void Retype(QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -90,7 +82,7 @@ TEST_F(EditorWidgetsTest, OpenEditAndSaveThroughTheControls) {
     dialogs->setNextAnswer(QStringLiteral("YES"));
     rig.recorder->clear();
     QTest::mouseClick(Find<QPushButton>(main, "btSaveEdit"), Qt::LeftButton);
-    ASSERT_EQ(dialogs->shown().size(), 1) << Shown(*dialogs);
+    ASSERT_EQ(dialogs->shown().size(), 1) << test::ShownTexts(*dialogs);
     EXPECT_EQ(dialogs->shown().first().message.text, QStringLiteral("您確定要將資料存入資料庫內 ?"));
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
     test::ExpectSent(rig.sent(), QStringLiteral("save_update"));

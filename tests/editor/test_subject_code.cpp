@@ -51,12 +51,7 @@ class SubjectCodeTest : public ::testing::Test {
         dialogs->clear();
         rig.recorder->clear();
     }
-    std::string shownTexts() const {
-        QStringList texts;
-        for (const auto& shown : dialogs->shown())
-            texts << shown.message.text;
-        return texts.join('|').toStdString();
-    }
+    std::string shownTexts() const { return test::ShownTexts(*dialogs); }
 
     TScopedScriptedDialogs dialogs;
 };
