@@ -160,7 +160,11 @@ struct Engine::Impl {
     bool attach(const QString& folder, bool create, QString* error) {
         dir = QDir(folder).absolutePath();
         const QString mainPath = QDir(dir).filePath(Engine::kCommitFile);
-        if (sqlite3_open_v2(mainPath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+        // No connection mutex: an engine is used from one thread at a time (cancel() only calls
+        // sqlite3_interrupt, which may come from any thread), and the mutex cost a lock and an
+        // unlock on every value read from a row.
+        if (sqlite3_open_v2(mainPath.toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
             *error = QStringLiteral("Cannot open the database file %1: %2").arg(mainPath, lastError(db));
             return false;
@@ -233,7 +237,7 @@ struct Engine::Impl {
         if (auto it = cache.find(batch.key); it != cache.end()) {
             bool same = true;
             for (const auto& [index, text] : it->program->syntaxLiterals)
-                if (batch.literals.value(index) != text) same = false;
+                if (index >= batch.literals.size() || batch.literals[index] != text) same = false;
             if (same) {
                 cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->used);
                 return it->program;
@@ -420,7 +424,9 @@ bool Engine::setRowBoundary(const QStringList& departments, const QString& accou
 qint64 ReplyLimits::rowBytes(const QVariantList& row) {
     qint64 bytes = 24;
     for (const QVariant& cell : row)
-        bytes += 16 + (cell.typeId() == QMetaType::QString ? 2 * cell.toString().size() : 0);
+        bytes += 16 + (cell.typeId() == QMetaType::QString
+                           ? 2 * static_cast<const QString*>(cell.constData())->size()
+                           : 0);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 
 namespace dudodu::engine {
@@ -28,7 +29,7 @@ int errorNumber(int sqliteCode, const QString& message) {
     return kErrUser;
 }
 
-ColumnType columnTypeOf(sqlite3_stmt* st, int i, const QList<QVariantList>& rows) {
+ColumnType declaredType(sqlite3_stmt* st, int i) {
     if (const char* decl = sqlite3_column_decltype(st, i)) {
         switch (Catalog::kindOfDeclaredType(QString::fromUtf8(decl))) {
         case Kind::Int:
@@ -43,6 +44,11 @@ ColumnType columnTypeOf(sqlite3_stmt* st, int i, const QList<QVariantList>& rows
             break;
         }
     }
+    return ColumnType::Unknown;
+}
+
+// The type of an expression column: that of its first value that is not null.
+ColumnType typeOfValues(const QList<QVariantList>& rows, int i) {
     for (const QVariantList& row : rows) {
         const QVariant& v = row[i];
         if (!v.isValid()) continue;
@@ -56,6 +62,43 @@ ColumnType columnTypeOf(sqlite3_stmt* st, int i, const QList<QVariantList>& rows
         }
     }
     return ColumnType::Unknown;
+}
+
+// The value of an integer literal's digits; none when it does not fit in 64 bits (it is bound as
+// a double then, as the server reads such a number as a decimal).
+std::optional<qint64> integerOf(QStringView digits) {
+    // Up to 18 ASCII digits cannot overflow: read directly, the common case by far.
+    if (digits.isEmpty() || digits.size() > 18) {
+        bool ok = false;
+        const qint64 n = digits.toLongLong(&ok);
+        return ok ? std::optional(n) : std::nullopt;
+    }
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') {
+            bool ok = false;
+            const qint64 m = digits.toLongLong(&ok);
+            return ok ? std::optional(m) : std::nullopt;
+        }
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// Reads the statement's column names and declared types once per preparation: SQLite prepares it
+// anew when the schema changed under it, and the columns may have changed with it.
+void describe(const SqlText& text) {
+    sqlite3_stmt* st = text.stmt;
+    const int prepared = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (prepared == text.describedAt) return;
+    const int n = sqlite3_column_count(st);
+    text.columns.clear();
+    text.declaredTypes.clear();
+    for (int i = 0; i < n; ++i) {
+        text.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+        text.declaredTypes << declaredType(st, i);
+    }
+    text.describedAt = prepared;
 }
 
 QVariant convertTo(const QVariant& v, Kind kind, int length) {
@@ -253,38 +296,38 @@ bool Interpreter::bind(const SqlText& text) {
     sqlite3_clear_bindings(st);
     for (int i = 0; i < text.bindings.size(); ++i) {
         const Binding& b = text.bindings[i];
-        QVariant v;
-        if (b.literal >= 0) {
-            const QString& lit = m_batch.literals[b.literal];
-            if (b.literalKind == Kind::Text) {
-                v = lit;
-            } else {
-                bool ok = false;
-                const qint64 n = lit.toLongLong(&ok);
-                if (b.literalKind == Kind::Int && ok)
-                    v = b.negate ? -n : n;
-                else
-                    v = b.negate ? -lit.toDouble() : lit.toDouble();
-            }
-        } else if (b.variable == u"@@error") {
-            v = qint64(m_error);
-        } else if (b.variable == u"@@rowcount") {
-            v = m_rowcount;
-        } else if (b.variable == u"@@trancount") {
-            v = qint64(m_trancount);
-        } else {
-            v = m_vars.value(b.variable).value;
-        }
         int rc = SQLITE_OK;
-        if (!v.isValid()) {
-            rc = sqlite3_bind_null(st, i + 1);
-        } else if (v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
-        } else if (v.typeId() == QMetaType::Double) {
-            rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+        if (b.literal >= 0) {
+            const QStringView lit = m_batch.literals[b.literal];
+            if (b.literalKind == Kind::Text) {
+                const QByteArray utf8 = lit.toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            } else if (const std::optional<qint64> n =
+                           b.literalKind == Kind::Int ? integerOf(lit) : std::nullopt) {
+                rc = sqlite3_bind_int64(st, i + 1, b.negate ? -*n : *n);
+            } else {
+                rc = sqlite3_bind_double(st, i + 1, b.negate ? -lit.toDouble() : lit.toDouble());
+            }
         } else {
-            const QByteArray utf8 = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            QVariant v;
+            if (b.variable == u"@@error")
+                v = qint64(m_error);
+            else if (b.variable == u"@@rowcount")
+                v = m_rowcount;
+            else if (b.variable == u"@@trancount")
+                v = qint64(m_trancount);
+            else
+                v = m_vars.value(b.variable).value;
+            if (!v.isValid()) {
+                rc = sqlite3_bind_null(st, i + 1);
+            } else if (v.typeId() == QMetaType::LongLong) {
+                rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+            } else if (v.typeId() == QMetaType::Double) {
+                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+            } else {
+                const QByteArray utf8 = v.toString().toUtf8();
+                rc = sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
         }
         if (rc != SQLITE_OK) {
             statementError(QString::fromUtf8(sqlite3_errmsg(m_db)), kErrUser);
@@ -294,7 +337,7 @@ bool Interpreter::bind(const SqlText& text) {
     return true;
 }
 
-bool Interpreter::query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow) {
+template <typename OnRow> bool Interpreter::query(const SqlText& text, OnRow&& onRow) {
     sqlite3_stmt* st = text.stmt;
     const bool writes = !sqlite3_stmt_readonly(st);
     if (writes && !takeWriteTurn()) return false;
@@ -366,11 +409,19 @@ void Interpreter::assign(const QString& name, const QVariant& value) {
     it->value = convertTo(value, it->kind, it->length);
 }
 
-ResultSet Interpreter::resultOf(sqlite3_stmt* st) {
+ResultSet Interpreter::resultOf(const SqlText& text, QList<QVariantList>&& rows) {
+    describe(text);
     ResultSet rs;
-    const int n = sqlite3_column_count(st);
-    for (int i = 0; i < n; ++i)
-        rs.columns << QString::fromUtf8(sqlite3_column_name(st, i));
+    rs.columns = text.columns;
+    if (text.declaredTypes.contains(ColumnType::Unknown)) {
+        rs.types.reserve(text.declaredTypes.size());
+        for (int i = 0; i < text.declaredTypes.size(); ++i)
+            rs.types << (text.declaredTypes[i] == ColumnType::Unknown ? typeOfValues(rows, i)
+                                                                      : text.declaredTypes[i]);
+    } else {
+        rs.types = text.declaredTypes; // shared
+    }
+    rs.rows = std::move(rows);
     return rs;
 }
 
@@ -394,21 +445,19 @@ void Interpreter::exec(const Statement& s) {
     switch (s.type) {
     case Statement::Query:
     case Statement::Exec: {
-        ResultSet rs = resultOf(s.text.stmt);
-        const int n = int(rs.columns.size());
+        QList<QVariantList> rows;
         const bool ok = query(s.text, [&](sqlite3_stmt* st) {
-            QVariantList row;
-            row.reserve(n);
+            // Read at each row: SQLite prepares the statement anew at its first step when the
+            // schema changed under it.
+            const int n = sqlite3_column_count(st);
+            QVariantList row(n);
+            QVariant* cells = row.data();
             for (int i = 0; i < n; ++i)
-                row.append(columnValue(st, i));
+                cells[i] = columnValue(st, i);
             countReplyRow(row);
-            rs.rows.append(std::move(row));
+            rows.emplaceBack(std::move(row));
         });
-        if (ok) {
-            for (int i = 0; i < n; ++i)
-                rs.types << columnTypeOf(s.text.stmt, i, rs.rows);
-            m_result.results.append(std::move(rs));
-        }
+        if (ok) m_result.results.append(resultOf(s.text, std::move(rows)));
         break;
     }
     case Statement::Change:

@@ -38,8 +38,9 @@ class Interpreter {
     void runList(const std::vector<std::unique_ptr<Statement>>& statements);
     void exec(const Statement& s);
     bool bind(const SqlText& text);
-    // Steps a row-returning statement; calls onRow for each row. False on error (recorded).
-    bool query(const SqlText& text, const std::function<void(sqlite3_stmt*)>& onRow);
+    // Steps a row-returning statement; calls onRow(sqlite3_stmt*) for each row. False on error
+    // (recorded).
+    template <typename OnRow> bool query(const SqlText& text, OnRow&& onRow);
     bool change(const SqlText& text);
     bool plain(const char* sql);
     // The batch's own BEGIN/COMMIT/ROLLBACK: savepoints inside the batch transaction of a bounded
@@ -63,7 +64,8 @@ class Interpreter {
     void stopBatch(const QString& during = {});
     void assign(const QString& name, const QVariant& value);
     static QVariant columnValue(sqlite3_stmt* st, int i);
-    ResultSet resultOf(sqlite3_stmt* st);
+    // The rows a statement returned, with its columns' names and types.
+    ResultSet resultOf(const SqlText& text, QList<QVariantList>&& rows);
     // Counts a row of the reply against the limits; sets m_replyFull past them.
     void countReplyRow(const QVariantList& row);
 

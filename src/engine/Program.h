@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Catalog.h"
+#include "engine/Engine.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,11 @@ struct SqlText {
     QString sql;
     QList<Binding> bindings;
     sqlite3_stmt* stmt = nullptr; // prepared once, reused (owned by the Program)
+    // The result columns as SQLite describes them (names; types from the declarations, Unknown
+    // where the rows have to tell), read again only when SQLite has prepared the statement anew.
+    mutable QStringList columns;
+    mutable QList<ColumnType> declaredTypes;
+    mutable int describedAt = -1; // the statement's re-preparation count when they were read
 };
 
 struct Statement {

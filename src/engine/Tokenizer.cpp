@@ -1,33 +1,68 @@
 #include "engine/Tokenizer.h"
 
+#include <array>
+
 namespace dudodu::engine {
 
 namespace {
 
-bool isIdentStart(QChar c) {
-    return c.isLetter() || c == u'_' || c == u'#' || c.unicode() > 0x7f;
+// ASCII character classes, looked up rather than asked of QChar: the scan runs once per
+// statement on the server's hot path. Other characters keep QChar's answers.
+enum : unsigned char { kSpace = 1, kDigit = 2, kIdentStart = 4, kIdentPart = 8 };
+
+constexpr std::array<unsigned char, 128> asciiClasses() {
+    std::array<unsigned char, 128> classes{};
+    for (int c = 0; c < 128; ++c) {
+        unsigned char k = 0;
+        if (c == ' ' || (c >= 0x09 && c <= 0x0d)) k |= kSpace;
+        if (c >= '0' && c <= '9') k |= kDigit | kIdentPart;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '#')
+            k |= kIdentStart | kIdentPart;
+        if (c == '$') k |= kIdentPart;
+        classes[c] = k;
+    }
+    return classes;
+}
+constexpr std::array<unsigned char, 128> kAscii = asciiClasses();
+
+bool isSpace(char16_t c) {
+    return c < 0x80 ? (kAscii[c] & kSpace) != 0 : QChar::isSpace(c);
 }
 
-bool isIdentPart(QChar c) {
-    return isIdentStart(c) || c.isDigit() || c == u'$';
+bool isDigit(char16_t c) {
+    return c < 0x80 ? (kAscii[c] & kDigit) != 0 : QChar::isDigit(c);
 }
 
-// The operator at the start of text (two characters, or one): a shared string, so that the many
-// operator tokens of a batch allocate nothing. Null when text starts with no operator.
-const QString* operatorText(QStringView text) {
-    static const QString two[] = {QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("<="),
-                                  QStringLiteral(">="), QStringLiteral("!<"), QStringLiteral("!>")};
+bool isIdentStart(char16_t c) {
+    return c < 0x80 ? (kAscii[c] & kIdentStart) != 0 : true;
+}
+
+bool isIdentPart(char16_t c) {
+    return c < 0x80 ? (kAscii[c] & kIdentPart) != 0 : true;
+}
+
+// The operator at text[i] (two characters, or one): a shared string, so that the many operator
+// tokens of a batch allocate nothing. Null when no operator starts there.
+const QString* operatorText(const char16_t* text, int i, int n) {
+    static const QString ne = QStringLiteral("<>"), bangEq = QStringLiteral("!="), le = QStringLiteral("<="),
+                         ge = QStringLiteral(">="), notLess = QStringLiteral("!<"),
+                         notGreater = QStringLiteral("!>");
     static const QString one[] = {QStringLiteral("("), QStringLiteral(")"), QStringLiteral(","),
                                   QStringLiteral("."), QStringLiteral(";"), QStringLiteral("="),
                                   QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("+"),
                                   QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"),
                                   QStringLiteral("%"), QStringLiteral("&"), QStringLiteral("|"),
                                   QStringLiteral("^"), QStringLiteral("~")};
-    if (text.size() >= 2)
-        for (const QString& op : two)
-            if (text.first(2) == op) return &op;
+    const char16_t c = text[i];
+    const char16_t next = i + 1 < n ? text[i + 1] : u'\0';
+    if (c == u'<' && next == u'>') return &ne;
+    if (c == u'!' && next == u'=') return &bangEq;
+    if (c == u'<' && next == u'=') return &le;
+    if (c == u'>' && next == u'=') return &ge;
+    if (c == u'!' && next == u'<') return &notLess;
+    if (c == u'!' && next == u'>') return &notGreater;
     for (const QString& op : one)
-        if (text.first(1) == op) return &op;
+        if (op.front() == c) return &op;
     return nullptr;
 }
 
@@ -37,10 +72,13 @@ bool isWord(const Token& t, const char* word) {
     return t.kind == TokKind::Ident && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
-    TokenizedBatch out;
+namespace {
+
+// Fills out, which the caller returns: one object from start to end, never copied.
+void scan(const QString& text, TokenDetail detail, TokenizedBatch& out) {
     const bool keep = detail == TokenDetail::Tokens;
     const int n = text.size();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.constData());
     int i = 0;
     int parens = 0;
     // The key is the text with each literal replaced by a placeholder of its kind ("?s", "?n", "?r"): a
@@ -59,27 +97,26 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
         out.error = msg;
         out.tokens.clear();
         out.tokens.append(Token{TokKind::End, {}, n, -1});
-        return out;
     };
     while (i < n) {
-        const QChar c = text[i];
-        if (c.isSpace()) {
+        const char16_t c = s[i];
+        if (isSpace(c)) {
             ++i;
             continue;
         }
-        if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
-            while (i < n && text[i] != u'\n')
+        if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+            while (i < n && s[i] != u'\n')
                 ++i;
             continue;
         }
-        if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+        if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
             int depth = 1;
             i += 2;
             while (i < n && depth > 0) {
-                if (text[i] == u'/' && i + 1 < n && text[i + 1] == u'*') {
+                if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
                     ++depth;
                     i += 2;
-                } else if (text[i] == u'*' && i + 1 < n && text[i + 1] == u'/') {
+                } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
                     --depth;
                     i += 2;
                 } else {
@@ -91,34 +128,34 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
         }
         Token t;
         t.pos = i;
-        const bool national = (c == u'N' || c == u'n') && i + 1 < n && text[i + 1] == u'\'';
+        const bool national = (c == u'N' || c == u'n') && i + 1 < n && s[i + 1] == u'\'';
         if (c == u'\'' || national) {
-            int j = i + (national ? 2 : 1);
-            // Copied in runs between doubled quotes: one allocation for the usual string.
-            QString value;
-            int from = j;
-            bool closed = false;
+            const int from = i + (national ? 2 : 1);
+            int j = from;
+            bool doubled = false, closed = false;
             while (j < n) {
-                if (text[j] == u'\'') {
-                    value += QStringView(text).mid(from, j - from);
-                    if (j + 1 < n && text[j + 1] == u'\'') {
-                        value += u'\'';
+                if (s[j] == u'\'') {
+                    if (j + 1 < n && s[j + 1] == u'\'') {
+                        doubled = true;
                         j += 2;
-                        from = j;
                         continue;
                     }
                     closed = true;
-                    ++j;
                     break;
                 }
                 ++j;
             }
-            if (!closed) value += QStringView(text).mid(from, n - from);
+            QStringView value = QStringView(text).mid(from, j - from);
+            if (doubled) {
+                out.unquoted.append(value.toString().replace(QStringLiteral("''"), QStringLiteral("'")));
+                value = out.unquoted.last();
+            }
             if (!closed)
                 return fail(
                     QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(value));
+            ++j; // the closing quote
             t.kind = TokKind::String;
-            if (keep) t.text = value;
+            if (keep) t.text = value.toString();
             t.literalIndex = int(out.literals.size());
             out.literals.append(value);
             literalInKey(i, j, u"?s");
@@ -128,8 +165,8 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
             QString name;
             bool closed = false;
             while (j < n) {
-                if (text[j] == u']') {
-                    if (j + 1 < n && text[j + 1] == u']') {
+                if (s[j] == u']') {
+                    if (j + 1 < n && s[j + 1] == u']') {
                         name += u']';
                         j += 2;
                         continue;
@@ -138,7 +175,7 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
                     ++j;
                     break;
                 }
-                name += text[j++];
+                name += s[j++];
             }
             if (!closed)
                 return fail(QStringLiteral("Unclosed quotation mark after the identifier '[%1'.").arg(name));
@@ -154,28 +191,28 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
             const QStringView name = QStringView(text).mid(i + 1, j - i - 1);
             if (keep) t.text = name.toString();
             i = j + 1;
-        } else if (c.isDigit() || (c == u'.' && i + 1 < n && text[i + 1].isDigit())) {
+        } else if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(s[i + 1]))) {
             int j = i;
-            while (j < n && text[j].isDigit())
+            while (j < n && isDigit(s[j]))
                 ++j;
-            if (j < n && text[j] == u'.') {
+            if (j < n && s[j] == u'.') {
                 ++j;
-                while (j < n && text[j].isDigit())
+                while (j < n && isDigit(s[j]))
                     ++j;
             }
-            if (j < n && (text[j] == u'e' || text[j] == u'E')) {
+            if (j < n && (s[j] == u'e' || s[j] == u'E')) {
                 int k = j + 1;
-                if (k < n && (text[k] == u'+' || text[k] == u'-')) ++k;
-                if (k < n && text[k].isDigit()) {
+                if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+                if (k < n && isDigit(s[k])) {
                     j = k;
-                    while (j < n && text[j].isDigit())
+                    while (j < n && isDigit(s[j]))
                         ++j;
                 }
             }
             t.kind = TokKind::Number;
             t.literalIndex = int(out.literals.size());
-            out.literals.append(text.mid(i, j - i));
-            if (keep) t.text = out.literals.last();
+            out.literals.append(QStringView(text).mid(i, j - i));
+            if (keep) t.text = out.literals.last().toString();
             // An integer and a decimal translate to different types (7 / 2 is 3, 7.0 / 2 is 3.5).
             const QStringView digits = QStringView(text).mid(i, j - i);
             const bool decimal = digits.contains(u'.') || digits.contains(u'e') || digits.contains(u'E');
@@ -183,9 +220,9 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
             i = j;
         } else if (c == u'@') {
             int j = i + 1;
-            const bool sys = j < n && text[j] == u'@';
+            const bool sys = j < n && s[j] == u'@';
             if (sys) ++j;
-            while (j < n && isIdentPart(text[j]))
+            while (j < n && isIdentPart(s[j]))
                 ++j;
             t.kind = sys ? TokKind::SysVariable : TokKind::Variable;
             if (j - i == (sys ? 2 : 1)) return fail(QStringLiteral("Incorrect syntax near '@'."));
@@ -193,14 +230,14 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
             i = j;
         } else if (isIdentStart(c)) {
             int j = i + 1;
-            while (j < n && isIdentPart(text[j]))
+            while (j < n && isIdentPart(s[j]))
                 ++j;
             t.kind = TokKind::Ident;
             if (keep) t.text = text.mid(i, j - i);
             i = j;
         } else {
-            const QString* op = operatorText(QStringView(text).mid(i, i + 1 < n ? 2 : 1));
-            if (!op) return fail(QStringLiteral("Incorrect syntax near '%1'.").arg(c));
+            const QString* op = operatorText(s, i, n);
+            if (!op) return fail(QStringLiteral("Incorrect syntax near '%1'.").arg(QChar(c)));
             t.kind = TokKind::Op;
             if (keep) t.text = *op;
             if (c == u'(' && ++parens > kMaxNesting)
@@ -212,7 +249,14 @@ TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
         if (keep) out.tokens.append(std::move(t));
     }
     out.key += QStringView(text).mid(keyFrom);
-    out.tokens.append(Token{TokKind::End, {}, n, -1});
+    if (keep) out.tokens.append(Token{TokKind::End, {}, n, -1});
+}
+
+} // namespace
+
+TokenizedBatch tokenize(const QString& text, TokenDetail detail) {
+    TokenizedBatch out;
+    scan(text, detail, out);
     return out;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
 
 namespace dudodu::engine {
 
@@ -26,8 +28,12 @@ struct Token {
 };
 
 struct TokenizedBatch {
-    QList<Token> tokens;  // always ends with an End token
-    QStringList literals; // literal values in order (String values, Number texts)
+    QList<Token> tokens; // ends with an End token (no tokens at all with TokenDetail::ShapeOnly)
+    // Literal values in order (String values, Number texts): views of the batch text, which must
+    // outlive them, or of `unquoted` for the strings that double a quote. Not copied: the
+    // client's statements differ mostly in their literals, and each batch has a few.
+    QVarLengthArray<QStringView, 8> literals;
+    QStringList unquoted;
     // The batch's text with every literal replaced by a placeholder of its kind; equal keys
     // translate alike.
     QString key;
@@ -42,7 +48,7 @@ constexpr int kMaxNesting = 128;
 // What tokenize() hands back besides the key, the literals and the error.
 enum class TokenDetail {
     Tokens,   // the tokens too, for translating the batch
-    ShapeOnly // only the End token: enough to find a cached translation and run it with the literals
+    ShapeOnly // no tokens: enough to find a cached translation and run it with the literals
 };
 
 // Splits text into tokens; refuses (error set) unterminated literals and comments, characters

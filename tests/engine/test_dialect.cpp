@@ -1,10 +1,12 @@
 // The T-SQL dialect on the embedded engine: expression meaning, names, dates, refusals, caching.
 #include "engine/Engine.h"
+#include "engine/EngineInternal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace dudodu::engine;
 
@@ -289,6 +291,13 @@ TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
          QStringLiteral("資料結構")},
         {"select convert(varchar(2), 'abcdef')", "", 1, QStringLiteral("ab")},
         {"select convert(varchar(4), 'abcdef')", "", 1, QStringLiteral("abcd")},
+        // Literals are bound from the batch text: doubled quotes undoubled, long numbers whole.
+        {"select 'it''s' + 'x'", "", 1, QStringLiteral("it'sx")},
+        {"select 'ab' + ''''", "", 1, QStringLiteral("ab'")},
+        {"select '' + N'程''式'", "", 1, QStringLiteral("程'式")},
+        {"select 123456789012345678 + 1", "", 1, qint64(123456789012345679)},
+        {"select 9223372036854775807 - 1", "", 1, qint64(9223372036854775806)},
+        {"select 92233720368547758070 / 10", "", 1, 9223372036854775807.0},
     };
     // Twice over: the second time every shape has been cached by a statement before it.
     for (int pass = 0; pass < 2; ++pass) {
@@ -305,6 +314,28 @@ TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
         for (const auto& [sql, rows] : {std::pair{top1, 1}, {top2, 2}, {top1, 1}})
             EXPECT_EQ(run(sql).results.value(0).rows.size(), rows) << sql.toStdString();
     }
+}
+
+// A cached statement that SQLite prepares anew after another connection changed the table names
+// the columns the table has now.
+TEST_F(Dialect, CachedStatementDescribesItsColumnsAgainAfterTheSchemaChanged) {
+    const QString sql = QStringLiteral("select * from GADEP..RMR_Rent_list where rent_no = '1152A'");
+    const QStringList before = run(sql).results.value(0).columns;
+    ASSERT_FALSE(before.isEmpty());
+    {
+        QString error;
+        std::unique_ptr<Engine> other = Engine::open(m_dir.path(), &error);
+        ASSERT_TRUE(other) << error.toStdString();
+        ASSERT_EQ(sqlite3_exec(RawHandle(*other), "alter table GADEP.RMR_Rent_list add column note text",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const BatchResult after = run(sql);
+    ASSERT_EQ(after.results.size(), 1);
+    EXPECT_EQ(after.results[0].columns, before + QStringList{QStringLiteral("note")});
+    ASSERT_EQ(after.results[0].rows.size(), 1);
+    EXPECT_EQ(after.results[0].rows[0].size(), before.size() + 1);
+    EXPECT_EQ(after.results[0].types.size(), before.size() + 1);
 }
 
 // The cache keeps the shapes used last, never more than its limit however many pass through it,
