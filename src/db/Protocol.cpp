@@ -193,6 +193,28 @@ bool readText(QCborStreamReader& in, QString* out) {
     return chunk.status == QCborStreamReader::EndOfString;
 }
 
+// A text cell of a row set: the bytes of its chunks gathered first and converted once, where
+// readString() allocates twice per chunk (row sets are mostly short texts). False when the bytes
+// are not UTF-8 (read past: the row set is refused then), the stream broke off, or the chunks
+// claim more bytes than the payload (of payloadSize) holds.
+bool readCellText(QCborStreamReader& in, qsizetype payloadSize, QString* out) {
+    QVarLengthArray<char, 256> utf8;
+    for (;;) {
+        const qsizetype size = in.currentStringChunkSize();
+        if (size < 0 || size > payloadSize - utf8.size()) return false;
+        const qsizetype before = utf8.size();
+        utf8.resize(before + size);
+        const auto chunk = in.readStringChunk(utf8.data() + before, size);
+        if (chunk.status == QCborStreamReader::EndOfString) break;
+        if (chunk.status != QCborStreamReader::Ok) return false;
+        utf8.resize(before + chunk.data);
+    }
+    const QByteArrayView bytes(utf8.data(), utf8.size());
+    if (!bytes.isValidUtf8()) return false;
+    *out = QString::fromUtf8(bytes);
+    return true;
+}
+
 // Leaves the container whose elements were read; false when the stream broke off inside it.
 bool leave(QCborStreamReader& in) {
     if (in.lastError() != QCborError::NoError) return false;
@@ -240,7 +262,7 @@ bool nextKey(QCborStreamReader& in, QString* key) {
 }
 
 // One cell: null, a number or text.
-bool readCell(QCborStreamReader& in, QVariant* cell) {
+bool readCell(QCborStreamReader& in, qsizetype payloadSize, QVariant* cell) {
     constexpr quint64 kMaxSigned = quint64(std::numeric_limits<qint64>::max());
     switch (in.type()) {
     case QCborStreamReader::UnsignedInteger: {
@@ -268,7 +290,7 @@ bool readCell(QCborStreamReader& in, QVariant* cell) {
         return in.next();
     case QCborStreamReader::String: {
         QString text;
-        if (!readText(in, &text)) return false;
+        if (!readCellText(in, payloadSize, &text)) return false;
         *cell = QVariant(std::move(text));
         return true;
     }
@@ -298,7 +320,7 @@ bool readRows(QCborStreamReader& in, qsizetype payloadSize, qsizetype* budget, Q
         while (in.lastError() == QCborError::NoError && in.hasNext()) {
             if (!spend(budget, error)) return false;
             QVariant cell;
-            if (!readCell(in, &cell)) {
+            if (!readCell(in, payloadSize, &cell)) {
                 *error = QStringLiteral("a value is neither null, number nor text");
                 return false;
             }

@@ -207,6 +207,20 @@ TEST(ProtocolTest, BadFramesAreRefusedWithAReason) {
     const QCborMap badTable{{QStringLiteral("f"), QCborArray{QStringLiteral("a")}},
                             {QStringLiteral("k"), QCborArray{1}},
                             {QStringLiteral("d"), badRow}};
+    // A text cell (or a field name) written over with other bytes: by default a text whose bytes
+    // are not UTF-8.
+    const auto rowSetWith = [](const QString& placeholder,
+                               const QByteArray& bytes = QByteArray("\x62\xc3\x28", 3)) {
+        const QCborMap table{{QStringLiteral("f"), QCborArray{QStringLiteral("fieldname")}},
+                             {QStringLiteral("k"), QCborArray{3}},
+                             {QStringLiteral("d"), QCborArray{QCborArray{QStringLiteral("cellvalue")}}}};
+        QByteArray payload = cbor({{QStringLiteral("t"), 4},
+                                   {QStringLiteral("e"), QString()},
+                                   {QStringLiteral("r"), 0},
+                                   {QStringLiteral("s"), QCborArray{table}}});
+        const QByteArray text = QCborValue(placeholder).toCbor();
+        return payload.replace(payload.indexOf(text), text.size(), bytes);
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -238,6 +252,16 @@ TEST(ProtocolTest, BadFramesAreRefusedWithAReason) {
                      {QStringLiteral("r"), 2.8e20},
                      {QStringLiteral("s"), QCborArray{}}})),
          "\"r\""},
+        {"cell that is not UTF-8", frame(1, 0, rowSetWith(QStringLiteral("cellvalue"))),
+         "neither null, number nor text"},
+        {"cell longer than the frame",
+         frame(1, 0,
+               rowSetWith(QStringLiteral("cellvalue"), QByteArray("\x7a\x7f\xff\xff\xff"
+                                                                  "ab",
+                                                                  7))),
+         "neither null, number nor text"},
+        {"field name that is not UTF-8", frame(1, 0, rowSetWith(QStringLiteral("fieldname"))),
+         "invalid UTF-8"},
         {"compressed without size", frame(1, 1, "ab"), "without its size"},
         {"compressed garbage", frame(1, 1, compressed(100, "garbage!")), "corrupt"},
         {"compressed size that lies", frame(1, 1, compressed(10, zlib(login))), "corrupt"},
