@@ -537,6 +537,13 @@ QString messageName(const Message& message) {
 QByteArray encodeFrame(const Message& message, qsizetype compressThreshold) {
     // The payload is written behind the header in one buffer; only a compressed one is copied.
     QByteArray frame(kHeaderBytes, Qt::Uninitialized);
+    if (const auto* reply = std::get_if<TBatchReply>(&message)) {
+        // Room for a typical row set at once, rather than a dozen reallocations and copies as it grows.
+        qsizetype estimate = 64;
+        for (const TResultTable& table : reply->results)
+            estimate += table.fieldNames.size() * (16 + 12 * table.rows.size());
+        frame.reserve(kHeaderBytes + estimate);
+    }
     frame[kLengthBytes] = char(kVersion);
     frame[kLengthBytes + 1] = 0;
     Writer(&frame).message(message);

@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <list>
 #include <sqlite3.h>
+#include <string_view>
+#include <unordered_map>
 
 namespace dudodu::engine {
 
@@ -91,7 +93,16 @@ struct Engine::Impl {
         std::list<QString>::iterator used;
         qsizetype chars = 0;
     };
-    QHash<QString, CacheEntry> cache;
+    // Hashed with the standard library's string hash: about twice as fast as qHash's on the long
+    // keys of the client's statements, which every statement pays. (Each session has its own
+    // cache, so a batch crafted to collide slows only its own session's look-ups.)
+    struct ShapeHash {
+        size_t operator()(const QString& key) const noexcept {
+            return std::hash<std::u16string_view>()(
+                std::u16string_view(reinterpret_cast<const char16_t*>(key.constData()), size_t(key.size())));
+        }
+    };
+    std::unordered_map<QString, CacheEntry, ShapeHash> cache;
     std::list<QString> cacheOrder;
     qsizetype cacheChars = 0;
     int cacheLimit = initialCacheLimit();
@@ -103,9 +114,9 @@ struct Engine::Impl {
         cacheChars = 0;
     }
 
-    void dropFromCache(QHash<QString, CacheEntry>::iterator it) {
-        cacheChars -= it->chars;
-        cacheOrder.erase(it->used);
+    void dropFromCache(std::unordered_map<QString, CacheEntry, ShapeHash>::iterator it) {
+        cacheChars -= it->second.chars;
+        cacheOrder.erase(it->second.used);
         cache.erase(it);
     }
 
@@ -115,10 +126,11 @@ struct Engine::Impl {
         for (const SqlText* t : p->sqlTexts)
             chars += t->sql.size();
         if (cacheLimit <= 0 || chars > kCacheChars) return;
-        while (!cacheOrder.empty() && (cache.size() >= cacheLimit || cacheChars + chars > kCacheChars))
+        while (!cacheOrder.empty() &&
+               (cache.size() >= size_t(cacheLimit) || cacheChars + chars > kCacheChars))
             dropFromCache(cache.find(cacheOrder.back()));
         cacheOrder.push_front(key);
-        cache.insert(key, CacheEntry{p, cacheOrder.begin(), chars});
+        cache.emplace(key, CacheEntry{p, cacheOrder.begin(), chars});
         cacheChars += chars;
     }
     Authorizer authorizer;
@@ -236,11 +248,11 @@ struct Engine::Impl {
     std::shared_ptr<Program> program(const QString& text, const TokenizedBatch& batch, QString* error) {
         if (auto it = cache.find(batch.key); it != cache.end()) {
             bool same = true;
-            for (const auto& [index, text] : it->program->syntaxLiterals)
+            for (const auto& [index, text] : it->second.program->syntaxLiterals)
                 if (index >= batch.literals.size() || batch.literals[index] != text) same = false;
             if (same) {
-                cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->used);
-                return it->program;
+                cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->second.used);
+                return it->second.program;
             }
             dropFromCache(it); // the same shape with other lengths or counts: translated anew
         }

@@ -139,19 +139,24 @@ QString serverErrorText(const QString& m) {
 }
 
 QVariant Interpreter::columnValue(sqlite3_stmt* st, int i) {
-    switch (sqlite3_column_type(st, i)) {
+    // The column's value is looked up once and read through it: each sqlite3_column_*() call
+    // would look it up again. (The connection is used by this thread alone.)
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(st, i)));
+        return QVariant(qint64(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
+        return QVariant(sqlite3_value_double(v));
     case SQLITE_NULL:
         return QVariant();
-    case SQLITE_BLOB:
-        return QVariant(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
+    case SQLITE_BLOB: {
+        const void* blob = sqlite3_value_blob(v);
+        return QVariant(QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(v)));
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(v)));
+    }
     }
 }
 
@@ -292,8 +297,8 @@ void Interpreter::endBatchTransaction() {
 
 bool Interpreter::bind(const SqlText& text) {
     sqlite3_stmt* st = text.stmt;
+    // Every placeholder is bound below, so earlier values need no clearing first.
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     for (int i = 0; i < text.bindings.size(); ++i) {
         const Binding& b = text.bindings[i];
         int rc = SQLITE_OK;
