@@ -316,6 +316,34 @@ TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
     }
 }
 
+// A million distinct shapes through the cache at its default limit: it never keeps more than the
+// limit, and the memory of the process stays where it was once the cache had filled.
+TEST_F(Dialect, AMillionDistinctShapesLeaveTheMemoryBounded) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kShapes = 100'000; // the sanitizer's bookkeeping makes each statement slower
+#else
+    constexpr int kShapes = 1'000'000;
+#endif
+    const auto residentKiB = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return qint64(-1);
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return qint64(-1);
+    };
+    qint64 filled = 0;
+    int largest = 0;
+    for (int i = 0; i < kShapes; ++i) {
+        const BatchResult r = m_engine->execute(QStringLiteral("select %1 as c%1").arg(i));
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        largest = std::max(largest, m_engine->cachedTranslations());
+        if (i == 2 * Engine::kDefaultTranslationCacheLimit) filled = residentKiB();
+    }
+    EXPECT_EQ(largest, Engine::kDefaultTranslationCacheLimit);
+    ASSERT_GT(filled, 0);
+    EXPECT_LT(residentKiB() - filled, 16 * 1024) << "KiB grown after the cache had filled";
+}
+
 // A cached statement that SQLite prepares anew after another connection changed the table names
 // the columns the table has now.
 TEST_F(Dialect, CachedStatementDescribesItsColumnsAgainAfterTheSchemaChanged) {
