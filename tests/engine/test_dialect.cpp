@@ -320,9 +320,13 @@ TEST_F(Dialect, LiteralsThatShapeTheTranslationAreNotSharedBetweenStatements) {
 // limit, and the memory of the process stays where it was once the cache had filled.
 TEST_F(Dialect, AMillionDistinctShapesLeaveTheMemoryBounded) {
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr int kShapes = 100'000; // the sanitizer's bookkeeping makes each statement slower
+    // The sanitizer makes each statement slower, and holds freed memory back for a while: the
+    // resident memory says nothing there (its leak check does instead).
+    constexpr int kShapes = 100'000;
+    constexpr bool kResidentMemoryTells = false;
 #else
     constexpr int kShapes = 1'000'000;
+    constexpr bool kResidentMemoryTells = true;
 #endif
     const auto residentKiB = [] {
         QFile status(QStringLiteral("/proc/self/status"));
@@ -340,8 +344,10 @@ TEST_F(Dialect, AMillionDistinctShapesLeaveTheMemoryBounded) {
         if (i == 2 * Engine::kDefaultTranslationCacheLimit) filled = residentKiB();
     }
     EXPECT_EQ(largest, Engine::kDefaultTranslationCacheLimit);
-    ASSERT_GT(filled, 0);
-    EXPECT_LT(residentKiB() - filled, 16 * 1024) << "KiB grown after the cache had filled";
+    if (kResidentMemoryTells) {
+        ASSERT_GT(filled, 0);
+        EXPECT_LT(residentKiB() - filled, 16 * 1024) << "KiB grown after the cache had filled";
+    }
 }
 
 // A cached statement that SQLite prepares anew after another connection changed the table names
