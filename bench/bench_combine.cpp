@@ -9,9 +9,9 @@
 // process) and, with --rtt-ms, through a latency proxy in front of the server (half the round-trip
 // time each way). Uses the demo database in $DUDODU_BENCH_DB (copied, never changed), or creates one
 // at scale 1.
+#include "BenchConnections.h"
 #include "BenchDemo.h"
 #include "BenchLogin.h"
-#include "LatencyProxy.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
@@ -157,22 +157,9 @@ int main(int argc, char** argv) {
     std::printf("%-16s %7s %26s %26s %26s\n", "", "", "clash query ms", "join 3 ms", "separate 3 ms");
     std::printf("%-16s %7s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "connection", "clashes", "median",
                 "fastest", "slowest", "median", "fastest", "slowest", "median", "fastest", "slowest");
-    print("embedded", measure(std::make_unique<TEmbeddedConnection>(folder), s, serials, runs, dialogs));
-    if (parser.isSet(embeddedOnlyOption)) return 0;
-
-    bench::ServerHarness::Options options;
-    options.database = folder;
-    bench::ServerHarness server(options);
-    print("loopback TLS", measure(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), server.port,
-                                                                   server.certificate),
-                                  s, serials, runs, dialogs));
-    for (const QString& rttText : parser.value(rttOption).split(u',', Qt::SkipEmptyParts)) {
-        const int rtt = rttText.toInt();
-        bench::LatencyProxy proxy(server.port, rtt);
-        const QByteArray label = QStringLiteral("rtt %1 ms").arg(rtt).toUtf8();
-        print(label.constData(), measure(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"),
-                                                                          proxy.port(), server.certificate),
-                                         s, serials, runs, dialogs));
-    }
+    bench::forEachConnection(folder, parser.isSet(embeddedOnlyOption), parser.value(rttOption),
+                             [&](const char* label, std::unique_ptr<TConnection> connection) {
+                                 print(label, measure(std::move(connection), s, serials, runs, dialogs));
+                             });
     return 0;
 }

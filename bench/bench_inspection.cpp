@@ -8,9 +8,9 @@
 // connection, through dudodu-server over loopback TLS (the server a child process) and, with
 // --rtt-ms, through a latency proxy in front of the server (half the round-trip time each way).
 // Uses the demo database in $DUDODU_BENCH_DB (copied, never changed), or creates one at scale 1.
+#include "BenchConnections.h"
 #include "BenchDemo.h"
 #include "BenchLogin.h"
-#include "LatencyProxy.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
@@ -132,22 +132,9 @@ int main(int argc, char** argv) {
     std::printf("%-16s %6s %28s %28s %9s\n", "", "", "check ms", "export ms", "");
     std::printf("%-16s %6s %9s %8s %8s %9s %8s %8s %9s\n", "connection", "rows", "median", "fastest",
                 "slowest", "median", "fastest", "slowest", "bytes");
-    print("embedded", measure(std::make_unique<TEmbeddedConnection>(folder), s, runs, dialogs, exportPath));
-    if (parser.isSet(embeddedOnlyOption)) return 0;
-
-    bench::ServerHarness::Options options;
-    options.database = folder;
-    bench::ServerHarness server(options);
-    print("loopback TLS", measure(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), server.port,
-                                                                   server.certificate),
-                                  s, runs, dialogs, exportPath));
-    for (const QString& rttText : parser.value(rttOption).split(u',', Qt::SkipEmptyParts)) {
-        const int rtt = rttText.toInt();
-        bench::LatencyProxy proxy(server.port, rtt);
-        const QByteArray label = QStringLiteral("rtt %1 ms").arg(rtt).toUtf8();
-        print(label.constData(), measure(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"),
-                                                                          proxy.port(), server.certificate),
-                                         s, runs, dialogs, exportPath));
-    }
+    bench::forEachConnection(folder, parser.isSet(embeddedOnlyOption), parser.value(rttOption),
+                             [&](const char* label, std::unique_ptr<TConnection> connection) {
+                                 print(label, measure(std::move(connection), s, runs, dialogs, exportPath));
+                             });
     return 0;
 }

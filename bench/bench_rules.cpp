@@ -12,9 +12,9 @@
 // answered, every section inserted with its rooms, teachers and rentals, the grid rows drawn.
 //
 // Uses the demo database in $DUDODU_BENCH_DB (copied, never changed), or creates one at scale 1.
+#include "BenchConnections.h"
 #include "BenchDemo.h"
 #include "BenchLogin.h"
-#include "LatencyProxy.h"
 #include "ServerHarness.h"
 #include "app/LoginForm.h"
 #include "base/ScriptedDialogs.h"
@@ -256,24 +256,10 @@ int main(int argc, char** argv) {
                 qPrintable(node.department), node.year, node.subjects, clicks);
     std::printf("%-14s %6s %10s %6s %9s %7s %7s\n", "connection", "rows", "statements", "waits", "median",
                 "fastest", "slowest");
-    print("embedded", clickLargest(std::make_unique<TEmbeddedConnection>(folder), node, d.semester, clicks));
-    if (!parser.isSet(embeddedOnlyOption)) {
-        bench::ServerHarness::Options options;
-        options.database = folder;
-        bench::ServerHarness server(options);
-        print("loopback TLS", clickLargest(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"),
-                                                                            server.port, server.certificate),
-                                           node, d.semester, clicks));
-        for (const QString& rttText : parser.value(rttOption).split(u',', Qt::SkipEmptyParts)) {
-            const int rtt = rttText.toInt();
-            bench::LatencyProxy proxy(server.port, rtt);
-            const QByteArray label = QStringLiteral("rtt %1 ms").arg(rtt).toUtf8();
-            print(label.constData(),
-                  clickLargest(std::make_unique<TTlsConnection>(QStringLiteral("127.0.0.1"), proxy.port(),
-                                                                server.certificate),
-                               node, d.semester, clicks));
-        }
-    }
+    bench::forEachConnection(folder, parser.isSet(embeddedOnlyOption), parser.value(rttOption),
+                             [&](const char* label, std::unique_ptr<TConnection> connection) {
+                                 print(label, clickLargest(std::move(connection), node, d.semester, clicks));
+                             });
 
     QList<double> times;
     for (int run = 1; run <= std::max(1, parser.value(expansionsOption).toInt()); ++run)
