@@ -100,4 +100,17 @@ bool restrictEngine(engine::Engine& engine, const LoginDecision& decision, const
     return engine.setRowBoundary(decision.allowed ? decision.departments : QStringList(), account, error);
 }
 
+QString restrictionKey(const LoginDecision& decision, const QString& account) {
+    // What restrictEngine reads, and nothing else; the account exactly as given, since the boundary
+    // writes it into the offerings. Each part is preceded by its length, so that no two different
+    // restrictions make one key whatever their texts hold.
+    const engine::UserKind kind = decision.allowed ? decision.kind : engine::UserKind::Department;
+    QStringList parts{engine::userKindName(kind), account};
+    if (rowBound(kind) && decision.allowed) parts += decision.departments;
+    QString key;
+    for (const QString& part : parts)
+        key += QString::number(part.size()) + QLatin1Char(':') + part;
+    return key;
+}
+
 } // namespace dudodu::login

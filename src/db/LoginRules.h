@@ -39,5 +39,8 @@ LoginDecision decideLogin(const RunStatement& run, const QString& account);
 // refused (or could not decide) has no departments, so its engine reads but writes nothing.
 bool restrictEngine(engine::Engine& engine, const LoginDecision& decision, const QString& account,
                     QString* error);
+// Everything restrictEngine holds an engine to, as one text: two logins of the same key may share
+// restricted engines (the server's ConnectionShelf), logins of different keys never.
+QString restrictionKey(const LoginDecision& decision, const QString& account);
 
 } // namespace dudodu::login

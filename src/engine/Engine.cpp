@@ -94,8 +94,8 @@ struct Engine::Impl {
         qsizetype chars = 0;
     };
     // Hashed with the standard library's string hash: about twice as fast as qHash's on the long
-    // keys of the client's statements, which every statement pays. (Each session has its own
-    // cache, so a batch crafted to collide slows only its own session's look-ups.)
+    // keys of the client's statements, which every statement pays. (The server's engines each
+    // serve one account's sessions, so a batch crafted to collide slows only that account's.)
     struct ShapeHash {
         size_t operator()(const QString& key) const noexcept {
             return std::hash<std::u16string_view>()(
@@ -370,8 +370,7 @@ BatchResult Engine::execute(const QString& batch) {
         result.errors << error;
         return result;
     };
-    if (d->stop.cancelled.load())
-        return refuse(QStringLiteral("The batch was cancelled: its session has ended."));
+    if (d->stop.cancelled.load()) return refuse(cancelledText());
     d->stop.deadline = d->batchLimits.timeMs > 0 ? QDeadlineTimer(d->batchLimits.timeMs)
                                                  : QDeadlineTimer(QDeadlineTimer::Forever);
     try {
@@ -404,6 +403,10 @@ void Engine::setBatchLimits(BatchLimits limits) {
     sqlite3_limit(d->db, SQLITE_LIMIT_LENGTH,
                   limits.valueBytes > 0 ? limits.valueBytes : std::numeric_limits<int>::max());
     d->clearCache(); // statement counts were checked when the batches were translated
+}
+
+QString Engine::cancelledText() {
+    return QStringLiteral("The batch was cancelled: its session has ended.");
 }
 
 void Engine::cancel() {

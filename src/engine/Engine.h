@@ -106,6 +106,8 @@ class Engine {
     // the engine served has ended). A commit already under way finishes, all of it or none; a
     // transaction left open is rolled back.
     void cancel();
+    // The error of a batch stopped, or refused, because its session has ended.
+    static QString cancelledText();
     // How long a batch that writes waits for the batches writing before it (in this process, in
     // the order they asked, and in other programs); past it, the batch stops with an error saying
     // so before it has written anything.

@@ -187,7 +187,7 @@ QString Interpreter::lockedText() const {
 void Interpreter::stopBatch(const QString& during) {
     if (!m_stopped.isEmpty()) return;
     if (m_stop && m_stop->cancelled.load())
-        m_stopped = QStringLiteral("The batch was cancelled: its session has ended.");
+        m_stopped = Engine::cancelledText();
     else
         m_stopped =
             QStringLiteral("The batch ran longer than the server's limit of %1 seconds (max_batch_s)%2 "

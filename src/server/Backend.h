@@ -1,5 +1,6 @@
 // Where a session's batches run: the embedded engine over a folder, or SQL Server through ODBC.
-// One backend object is one database connection, owned by one session.
+// One backend object is one database connection, or (ConnectionShelf) a session's share of the
+// connections of its account.
 #pragma once
 
 #include "db/LoginRules.h"

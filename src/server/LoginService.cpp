@@ -5,6 +5,7 @@
 #include "db/LoginRules.h"
 #include "db/Protocol.h"
 #include "server/Backend.h"
+#include "server/ConnectionShelf.h"
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
 #include "server/ServerLog.h"
@@ -21,8 +22,9 @@ LoginOutcome refused(const QString& text, const QString& reason, bool isError = 
 }
 } // namespace
 
-LoginService::LoginService(const ServerConfig& config, LoginThrottle& throttle, ServerLog& log)
-    : m_config(config), m_throttle(throttle), m_log(log) {}
+LoginService::LoginService(const ServerConfig& config, LoginThrottle& throttle, ServerLog& log,
+                           ConnectionShelf* shelf)
+    : m_config(config), m_throttle(throttle), m_log(log), m_shelf(shelf) {}
 
 LoginOutcome LoginService::login(const protocol::LoginRequest& request, const QString& peer,
                                  const QString& address) {
@@ -67,6 +69,15 @@ LoginOutcome LoginService::login(const protocol::LoginRequest& request, const QS
         // The same refusal as the client's login window gives; no session for the account.
         m_log.write(QStringLiteral("login-no-right %1").arg(who));
         return refused(decision.refusal, QStringLiteral("no right to use the program"));
+    }
+    if (m_shelf && m_config.backend == ServerConfig::Backend::Embedded) {
+        // Another connection of the key is opened as this one was: the same rules, restricted the same.
+        backend = m_shelf->share(
+            std::move(backend), login::restrictionKey(decision, account),
+            [config = m_config, decision, account](QString* why) {
+                std::unique_ptr<Backend> more = openBackend(config, why);
+                return more ? restrictedBackend(config, std::move(more), decision, account, why) : nullptr;
+            });
     }
     m_log.write(QStringLiteral("login %1 kind=%2 app=%3 version=%4")
                     .arg(who, engine::userKindName(decision.kind), logName(request.application),

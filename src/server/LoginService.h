@@ -17,6 +17,7 @@ struct LoginRequest;
 namespace dudodu::server {
 
 class Backend;
+class ConnectionShelf;
 class LoginThrottle;
 class ServerLog;
 struct ServerConfig;
@@ -38,8 +39,10 @@ struct LoginOutcome {
 
 class LoginService {
   public:
-    // All three outlive the service.
-    LoginService(const ServerConfig& config, LoginThrottle& throttle, ServerLog& log);
+    // All of them outlive the service. shelf: where the embedded engine's sessions share their
+    // connections (none: a connection of its own for each session).
+    LoginService(const ServerConfig& config, LoginThrottle& throttle, ServerLog& log,
+                 ConnectionShelf* shelf = nullptr);
 
     // Decides one login; thread-safe. peer: the client's address, which the throttle counts;
     // address: the client as the log shows it (with its port).
@@ -49,6 +52,7 @@ class LoginService {
     const ServerConfig& m_config;
     LoginThrottle& m_throttle;
     ServerLog& m_log;
+    ConnectionShelf* m_shelf;
 };
 
 } // namespace dudodu::server

@@ -128,7 +128,7 @@ class OdbcBackend : public Backend {
             QMutexLocker lock(&m_running);
             if (m_cancelled) {
                 SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-                reply.error = QStringLiteral("The batch was cancelled: its session has ended.");
+                reply.error = engine::Engine::cancelledText();
                 return reply;
             }
             m_stmt = stmt;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "server/AccountSessions.h"
+#include "server/ConnectionShelf.h"
 #include "server/LoginService.h"
 #include "server/LoginThrottle.h"
 #include "server/ServerConfig.h"
@@ -79,7 +80,8 @@ class Server : public QObject {
     ServerConfig m_config;
     ServerLog& m_log;
     LoginThrottle m_throttle;
-    LoginService m_login{m_config, m_throttle, m_log};
+    ConnectionShelf m_shelf{m_config.maxBatchesPerAccount};
+    LoginService m_login{m_config, m_throttle, m_log, &m_shelf};
     AccountSessions m_accounts{m_config.maxSessionsPerAccount};
     Listener m_listener; // a child, so that it follows the server into another thread
     QSslConfiguration m_ssl;

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 
 namespace dudodu::test {
@@ -26,7 +27,9 @@ const bool kQuickHashes = [] {
 
 // The editor's save of a new offering (the batch with its rows and rentals) through the server: a
 // department and a curriculum-system user save into their own departments and are refused in
-// another, which is left as it was.
+// another, which is left as it was. Every account has two sessions open throughout, used in turn
+// between the other accounts' saves: the connections the server shares among an account's sessions
+// carry none of one account's rights to another.
 TEST(BoundaryServerTest, TheSaveOfANewOfferingRunsForOwnDepartmentsOnly) {
     TestServer server;
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
@@ -39,11 +42,16 @@ TEST(BoundaryServerTest, TheSaveOfANewOfferingRunsForOwnDepartmentsOnly) {
         const char* department;
         bool allowed;
     };
-    const Case cases[] = {{"CS__", "CS__", true},
-                          {"CS__", "GC__", false},
-                          {"cssuser", "GC__", true},
-                          {"cssuser", "EDU_", false},
-                          {"office", "EDU_", true}};
+    const Case cases[] = {{"CS__", "CS__", true},     {"CS__", "GC__", false},  {"cssuser", "GC__", true},
+                          {"cssuser", "EDU_", false}, {"office", "EDU_", true}, {"CS__", "EDU_", false},
+                          {"cssuser", "GC__", true},  {"CS__", "GC__", false}};
+    std::map<QString, std::unique_ptr<TTlsConnection>> sessions[2];
+    for (const char* account : {"CS__", "cssuser", "office"})
+        for (auto& s : sessions) {
+            s[QString::fromUtf8(account)] = loggedIn(server, QString::fromUtf8(account));
+            ASSERT_TRUE(s[QString::fromUtf8(account)]);
+        }
+    int turn = 0;
     qint64 serial = 115299900;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.account) + " saves for " + c.department);
@@ -75,8 +83,7 @@ TEST(BoundaryServerTest, TheSaveOfANewOfferingRunsForOwnDepartmentsOnly) {
         o.rentStart = window[0][0];
         o.rentEnd = window[0][1];
         o.rentNos = {QString::number(free())};
-        auto connection = loggedIn(server, QString::fromUtf8(c.account));
-        ASSERT_TRUE(connection);
+        auto& connection = sessions[turn++ % 2][QString::fromUtf8(c.account)];
         const QByteArray before = files.contents();
         const TBatchReply reply = connection->execute(dudodu::InsertOfferingBatch(o));
         const QString stored = files.one(

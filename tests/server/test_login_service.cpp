@@ -2,6 +2,7 @@
 // kind, what a refused client is told, what the throttle counts and what the log says.
 #include "accounts/AccountStore.h"
 #include "db/Connection.h"
+#include "db/LoginRules.h"
 #include "db/Protocol.h"
 #include "engine/DemoFixture.h"
 #include "login/LoginRoles.h"
@@ -227,6 +228,45 @@ TEST_F(LoginServiceTest, DecidesEachLoginByThrottleStoreAndRules) {
             << log.first().toStdString();               // after the time
         EXPECT_FALSE(log.first().contains(c.password)); // passwords never reach the log
     }
+}
+
+// Sessions share restricted connections by this key: equal for logins that restrictEngine holds to
+// the same, different for any difference it makes.
+TEST(RestrictionKeyTest, TellsEveryRestrictionApart) {
+    const auto decision = [](UserKind kind, QStringList departments, bool allowed = true) {
+        login::LoginDecision d;
+        d.allowed = allowed;
+        d.kind = kind;
+        d.departments = std::move(departments);
+        return d;
+    };
+    const QString cs = QStringLiteral("CS__"), gc = QStringLiteral("GC__");
+    const QString base = login::restrictionKey(decision(UserKind::Department, {cs}), cs);
+    EXPECT_EQ(login::restrictionKey(decision(UserKind::Department, {cs}), cs), base);
+    struct Case {
+        const char* name;
+        login::LoginDecision decision;
+        QString account;
+    };
+    const Case differ[] = {
+        {"another account", decision(UserKind::Department, {cs}), QStringLiteral("cs__")},
+        {"another kind", decision(UserKind::SystemUser, {cs}), cs},
+        {"another department", decision(UserKind::Department, {gc}), cs},
+        {"one more department", decision(UserKind::Department, {cs, gc}), cs},
+        {"no department", decision(UserKind::Department, {}), cs},
+        {"refused", decision(UserKind::Department, {cs}, false), cs},
+        // Texts that a plain join would run together.
+        {"a department in the account", decision(UserKind::Department, {}), QStringLiteral("CS__CS__")},
+        {"a separator in the account", decision(UserKind::Department, {}), QStringLiteral("CS__\n4:CS__")},
+    };
+    for (const Case& c : differ)
+        EXPECT_NE(login::restrictionKey(c.decision, c.account), base) << c.name;
+    // A refused login writes nothing whatever it was: one key with the department account of none.
+    EXPECT_EQ(login::restrictionKey(decision(UserKind::CurriculumOffice, {}, false), cs),
+              login::restrictionKey(decision(UserKind::Department, {}), cs));
+    // The office is not bound to departments: they make no difference to what it may do.
+    EXPECT_EQ(login::restrictionKey(decision(UserKind::CurriculumOffice, {cs}), cs),
+              login::restrictionKey(decision(UserKind::CurriculumOffice, {}), cs));
 }
 
 } // namespace
