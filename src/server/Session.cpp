@@ -57,6 +57,13 @@ Session::Session(std::unique_ptr<QSslSocket> socket, const SessionContext& conte
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); // replies are small and awaited
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
+        // A queued or running job is not idleness; nor is a reply sent since the timer was set.
+        const qint64 limit = m_backend ? m_context.config->idleTimeoutMs : m_context.config->loginTimeoutMs;
+        const qint64 quiet = m_backend ? m_lastReply.elapsed() : limit;
+        if (m_busy || quiet < limit) {
+            m_timeout.start(int(m_busy ? limit : limit - quiet));
+            return;
+        }
         end(m_backend ? QStringLiteral("idle timeout") : QStringLiteral("no login in time"), true, false);
     });
     connect(m_socket.get(), &QSslSocket::readyRead, this, &Session::onReadyRead);
@@ -239,7 +246,9 @@ void Session::replyDone(const QByteArray& frame) {
         end(QStringLiteral("client does not read its replies"), false, true);
         return;
     }
-    m_timeout.start(m_context.config->idleTimeoutMs);
+    // The idle time counts from here. The timer itself is not set again for every batch (that
+    // costs a search through the timers of every session of this thread); it looks at the clock.
+    m_lastReply.start();
     serveBuffer();
 }
 
@@ -287,13 +296,13 @@ void Session::loginDone(LoginOutcome& outcome) {
     m_departments = outcome.departments;
     m_backend = std::move(outcome.backend);
     send(protocol::LoginVerdict{true, {}});
+    m_lastReply.start();
     m_timeout.start(m_context.config->idleTimeoutMs);
     serveBuffer();
 }
 
 bool Session::runInPool(std::function<SessionHost::Done()> job, const QString& group) {
     m_busy = true;
-    m_timeout.stop(); // a queued or running job is not idleness
     return m_context.pool->submit(
         [host = m_host, id = m_id, job = std::move(job), gone = m_gone] {
             if (!gone->load()) host->post(id, job());

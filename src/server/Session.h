@@ -97,7 +97,8 @@ class Session : public QObject {
     QString m_accountKey;               // set while the session counts among its account's
     std::shared_ptr<Backend> m_backend; // set once logged in; a running batch holds it too
     QByteArray m_buffer;
-    QTimer m_timeout;
+    QTimer m_timeout;          // the login or idle limit; looks at m_busy and m_lastReply when it fires
+    QElapsedTimer m_lastReply; // since the last reply (or the login)
     QElapsedTimer m_clock;
     qint64 m_requests = 0;
     bool m_ended = false;

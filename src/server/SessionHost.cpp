@@ -19,7 +19,7 @@ void SessionHost::checkAccounts() {
     if (!m_store || !m_store->openError().isEmpty()) m_store = accounts::AccountStore::open(m_accountsFolder);
     if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
     for (auto& entry : m_sessions)
-        entry.second->checkCredential(*m_store);
+        entry.second.session->checkCredential(*m_store);
 }
 
 void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
@@ -35,28 +35,25 @@ void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
             this, [this, id] { remove(id); }, Qt::QueuedConnection);
     });
     Session* started = session.get();
-    m_sessions.emplace(id, std::move(session));
-    m_peers.emplace(id, Peer{socket->peerAddress(), false});
+    m_sessions.emplace(id, Entry{std::move(session), Peer{socket->peerAddress(), false}});
     started->start();
 }
 
 void SessionHost::closeAll() {
     m_accountCheck->stop(); // on its own thread, before the host leaves it
     auto sessions = std::move(m_sessions);
-    auto peers = std::move(m_peers);
     m_sessions.clear();
-    m_peers.clear();
     for (auto& entry : sessions) {
-        entry.second.reset();
-        const Peer& peer = peers[entry.first];
-        emit sessionGone(peer.loggedIn, peer.address);
+        entry.second.session.reset();
+        emit sessionGone(entry.second.peer.loggedIn, entry.second.peer.address);
     }
 }
 
 void SessionHost::remove(quint64 id) {
-    if (m_sessions.erase(id) == 0) return;
-    const Peer peer = m_peers[id];
-    m_peers.erase(id);
+    const auto found = m_sessions.find(id);
+    if (found == m_sessions.end()) return;
+    const Peer peer = found->second.peer;
+    m_sessions.erase(found); // the session goes before the news of it
     emit sessionGone(peer.loggedIn, peer.address);
 }
 
@@ -80,11 +77,11 @@ void SessionHost::deliver() {
     for (auto& [id, done] : results) {
         const auto found = m_sessions.find(id);
         if (found == m_sessions.end()) continue;
-        done(*found->second);
+        done(*found->second.session);
         // A login finishes in a job's result: from then on the session no longer counts among
         // the connections waiting to log in.
-        Peer& peer = m_peers[id];
-        if (!peer.loggedIn && found->second->loggedIn()) {
+        Peer& peer = found->second.peer;
+        if (!peer.loggedIn && found->second.session->loggedIn()) {
             peer.loggedIn = true;
             emit sessionLoggedIn(peer.address);
         }

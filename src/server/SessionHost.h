@@ -55,8 +55,11 @@ class SessionHost : public QObject {
     void remove(quint64 id);
     void checkAccounts();
 
-    std::unordered_map<quint64, std::unique_ptr<Session>> m_sessions;
-    std::unordered_map<quint64, Peer> m_peers; // the same keys as m_sessions
+    struct Entry {
+        std::unique_ptr<Session> session;
+        Peer peer;
+    };
+    std::unordered_map<quint64, Entry> m_sessions; // one look-up per result delivered
     quint64 m_nextId = 1;
     QMutex m_mutex;
     std::vector<std::pair<quint64, Done>> m_mailbox;

@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineInternal.h"
 
+#include <QElapsedTimer>
 #include <QSslSocket>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -288,10 +290,17 @@ TEST(ServerLifetimeTest, LostConnectionFailsTheNextStatementClearly) {
 }
 
 TEST(ServerLifetimeTest, IdleSessionTimesOut) {
-    TestServer server([](server::ServerConfig& c) { c.idleTimeoutMs = 300; });
+    TestServer server([](server::ServerConfig& c) { c.idleTimeoutMs = 600; });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     TDM dm(server.connection());
     ASSERT_TRUE(dm.Connect(QStringLiteral("office"), kDemoPassword));
+    // A session that keeps sending outlives its idle limit several times over.
+    QElapsedTimer active;
+    active.start();
+    while (active.elapsed() < 2000) {
+        ASSERT_TRUE(dm.DBCON().execute(QStringLiteral("select 1 as one")).ok()) << active.elapsed() << " ms";
+        QThread::msleep(50);
+    }
     EXPECT_TRUE(server.waitForLog({QStringLiteral("session-end"), QStringLiteral("idle timeout")}));
     const TBatchReply reply = dm.DBCON().execute(QStringLiteral("select 1 as one"));
     EXPECT_FALSE(reply.ok());
