@@ -181,4 +181,17 @@ int ConnectionShelf::connections(const QString& key) const {
     return shelf ? shelf->connections() : 0;
 }
 
+int ConnectionShelf::connections() const {
+    std::vector<std::shared_ptr<Shelf>> shelves;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const std::weak_ptr<Shelf>& shelf : m_shelves)
+            if (auto held = shelf.lock()) shelves.push_back(std::move(held));
+    }
+    int open = 0;
+    for (const auto& shelf : shelves)
+        open += shelf->connections();
+    return open;
+}
+
 } // namespace dudodu::server

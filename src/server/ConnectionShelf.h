@@ -36,8 +36,9 @@ class ConnectionShelf {
     // The key's connections are closed once the last of its sessions' backends is gone.
     std::unique_ptr<Backend> share(std::unique_ptr<Backend> first, const QString& key, Opener open);
 
-    // The connections open for key, in use or idle (for tests and the log).
+    // The connections open for key, or for every key, in use or idle.
     int connections(const QString& key) const;
+    int connections() const;
 
     struct Shelf;
 

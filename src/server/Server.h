@@ -41,6 +41,8 @@ class Server : public QObject {
     // Stops listening and ends every session.
     void stop();
     quint16 port() const { return m_listener.serverPort(); }
+    // Thread-safe: the embedded engine's connections the sessions hold now, in use or idle.
+    int sharedConnections() const { return m_shelf.connections(); }
     int sessionCount() const { return m_sessionCount; }
     // Connections in their handshake or not logged in yet.
     int pendingLoginCount() const { return m_pendingLogins; }

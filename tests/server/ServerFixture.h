@@ -62,6 +62,8 @@ class TestServer {
     ~TestServer() { stop(); }
 
     bool ok() const { return port != 0; }
+    // The database connections the server's sessions hold (thread-safe on the server's side).
+    int sharedConnections() const { return m_server ? m_server->sharedConnections() : 0; }
 
     // Stops the listener and every session (their clients see the connection drop).
     void stop() {

@@ -289,6 +289,36 @@ TEST(ServerLifetimeTest, LostConnectionFailsTheNextStatementClearly) {
     EXPECT_TRUE(dm.DBCON().execute(QStringLiteral("select 1 as one")).error.contains(notConnectedText()));
 }
 
+// Many sessions of one account keep no more connections than its batches can use at once; each
+// session still reads, and once they have all gone so have the connections.
+TEST(ServerLifetimeTest, SessionsOfOneAccountShareAFewConnections) {
+    TestServer server([](server::ServerConfig& c) {
+        c.maxSessionsPerAccount = 12;
+        c.maxBatchesPerAccount = 2;
+    });
+    ASSERT_TRUE(server.ok()) << server.error.toStdString();
+    std::vector<std::unique_ptr<TTlsConnection>> sessions;
+    for (int i = 0; i < 12; ++i) {
+        sessions.push_back(loggedIn(server, i % 3 ? QStringLiteral("office") : QStringLiteral("CS__")));
+        ASSERT_TRUE(sessions.back());
+    }
+    for (int round = 0; round < 3; ++round)
+        for (auto& session : sessions) {
+            const TBatchReply reply =
+                session->execute(QStringLiteral("select count(*) as n from VELM_DBASE..SEMESUBJECT"));
+            ASSERT_TRUE(reply.ok()) << reply.error.toStdString();
+        }
+    // Two accounts, at most two batches of each at once.
+    EXPECT_GE(server.sharedConnections(), 2);
+    EXPECT_LE(server.sharedConnections(), 4);
+    sessions.clear();
+    QElapsedTimer clock;
+    clock.start();
+    while (server.sharedConnections() > 0 && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(server.sharedConnections(), 0);
+}
+
 TEST(ServerLifetimeTest, IdleSessionTimesOut) {
     TestServer server([](server::ServerConfig& c) { c.idleTimeoutMs = 600; });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
