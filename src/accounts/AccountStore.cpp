@@ -370,6 +370,12 @@ std::optional<QString> AccountStore::credentialStamp(const QString& user) {
     }
 }
 
+std::optional<qint64> AccountStore::dataVersion() {
+    Statement s;
+    if (!s.prepare(m_db, "PRAGMA data_version") || sqlite3_step(s.stmt) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(s.stmt, 0);
+}
+
 QString AccountStore::storedHash(const QString& user) {
     Statement s;
     if (!s.prepare(m_db, "SELECT hash FROM account WHERE u_id = ?1")) return {};

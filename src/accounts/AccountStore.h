@@ -50,6 +50,9 @@ class AccountStore {
     // account is unknown or disabled; nothing when the store cannot be read now. A session compares
     // it with the one of its login.
     std::optional<QString> credentialStamp(const QString& user);
+    // A number that changes whenever another connection (another store object, another process)
+    // has written to the store since this one last looked; nothing when it cannot be read.
+    std::optional<qint64> dataVersion();
     // The stored hash text (for checks of the scheme in use); empty for an unknown account.
     QString storedHash(const QString& user);
 

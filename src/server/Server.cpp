@@ -123,8 +123,9 @@ bool Server::start(QString* error) {
         return false;
     }
     m_pool = std::make_unique<BatchPool>(m_config.batchThreads, m_config.maxBatchesPerAccount);
-    const int ioThreads =
-        m_config.ioThreads > 0 ? m_config.ioThreads : qMax(1, QThread::idealThreadCount() / 2);
+    // One per core: the sockets' TLS and system calls cost about as much as the batches themselves,
+    // and a single thread serving them all became the queue every statement waited in.
+    const int ioThreads = m_config.ioThreads > 0 ? m_config.ioThreads : qMax(1, QThread::idealThreadCount());
     for (int i = 0; i < ioThreads; ++i) {
         auto io = std::make_unique<IoThread>();
         io->thread.setObjectName(QStringLiteral("session-io-%1").arg(i + 1));

@@ -28,7 +28,7 @@
 //   max_batch_bytes=1048576   the longest batch text (UTF-8); a longer one is refused before it runs
 //   max_batch_statements=10000  statements in one batch (those in blocks and ifs too); more: refused
 //   max_value_bytes=4194304   embedded: the longest text or blob a statement may build
-//   io_threads=0              threads serving the sessions' sockets; 0 for one per two cores
+//   io_threads=0              threads serving the sessions' sockets; 0 for one per core
 //   batch_threads=0           threads running logins and batches in arrival order; 0 for one per core
 //   log=                      log file; empty for standard error
 //   audit_log=audit.log       the write audit (AuditLog.h); relative to the accounts folder

@@ -81,9 +81,8 @@ Session::~Session() {
     }
 }
 
-void Session::checkCredential(accounts::AccountStore& store) {
+void Session::checkCredential(const std::optional<QString>& stamp) {
     if (m_ended || !m_backend) return;
-    const std::optional<QString> stamp = store.credentialStamp(m_account);
     if (stamp && *stamp != m_stamp)
         end(QStringLiteral("account disabled or its password reset"), true, false);
 }

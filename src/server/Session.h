@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSslSocket;
 
@@ -55,8 +56,11 @@ class Session : public QObject {
 
     void start();
     bool loggedIn() const { return m_backend != nullptr; }
-    // Ends a logged-in session whose account was disabled or got a new password since its login.
-    void checkCredential(accounts::AccountStore& store);
+    // The account as the login named it (empty before).
+    const QString& account() const { return m_account; }
+    // Ends a logged-in session whose account was disabled or got a new password since its login:
+    // stamp is the account's credential stamp now (nothing when the store could not be read).
+    void checkCredential(const std::optional<QString>& stamp);
 
   signals:
     void finished();

@@ -4,7 +4,9 @@
 #include "server/ServerConfig.h"
 #include "server/Session.h"
 
+#include <QHash>
 #include <QSslSocket>
+#include <atomic>
 
 namespace dudodu::server {
 
@@ -16,10 +18,28 @@ SessionHost::~SessionHost() = default;
 
 void SessionHost::checkAccounts() {
     if (m_sessions.empty()) return;
-    if (!m_store || !m_store->openError().isEmpty()) m_store = accounts::AccountStore::open(m_accountsFolder);
+    if (!m_store || !m_store->openError().isEmpty()) {
+        m_store = accounts::AccountStore::open(m_accountsFolder);
+        m_checkedVersion.reset();
+    }
     if (!m_store->openError().isEmpty()) return; // sessions are not ended for a store that cannot be read
-    for (auto& entry : m_sessions)
-        entry.second.session->checkCredential(*m_store);
+    // Nothing written to the store since the last whole check, and no login since: every session's
+    // credential is as it was then. This runs on the thread that serves the sockets, every second.
+    const std::optional<qint64> version = m_store->dataVersion();
+    if (version && version == m_checkedVersion) return;
+    // The sessions of one account share its stamp: one look-up per account, not per session.
+    QHash<QString, std::optional<QString>> stamps;
+    bool complete = true;
+    for (auto& entry : m_sessions) {
+        Session& session = *entry.second.session;
+        if (!session.loggedIn()) continue;
+        auto stamp = stamps.find(session.account());
+        if (stamp == stamps.end())
+            stamp = stamps.insert(session.account(), m_store->credentialStamp(session.account()));
+        complete = complete && stamp->has_value();
+        session.checkCredential(*stamp);
+    }
+    m_checkedVersion = complete ? version : std::nullopt;
 }
 
 void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
@@ -27,7 +47,9 @@ void SessionHost::adopt(QSslSocket* socket, const SessionContext& context) {
         m_accountsFolder = context.config->accountsFolder;
         m_accountCheck->start(kAccountCheckMs);
     }
-    const quint64 id = m_nextId++;
+    // Numbered across all I/O threads: the audit log tells sessions apart by their numbers.
+    static std::atomic<quint64> nextId{1};
+    const quint64 id = nextId.fetch_add(1, std::memory_order_relaxed);
     auto session = std::make_unique<Session>(std::unique_ptr<QSslSocket>(socket), context, this, id);
     // Queued: a session is not deleted inside its own signal.
     connect(session.get(), &Session::finished, this, [this, id] {
@@ -83,6 +105,8 @@ void SessionHost::deliver() {
         Peer& peer = found->second.peer;
         if (!peer.loggedIn && found->second.session->loggedIn()) {
             peer.loggedIn = true;
+            // Its stamp was read at its login, perhaps before the store's last change was seen here.
+            m_checkedVersion.reset();
             emit sessionLoggedIn(peer.address);
         }
     }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,12 +61,13 @@ class SessionHost : public QObject {
         Peer peer;
     };
     std::unordered_map<quint64, Entry> m_sessions; // one look-up per result delivered
-    quint64 m_nextId = 1;
     QMutex m_mutex;
     std::vector<std::pair<quint64, Done>> m_mailbox;
     QTimer* m_accountCheck;
     QString m_accountsFolder;
     std::unique_ptr<accounts::AccountStore> m_store;
+    // The store's data version at the last check that read every session's stamp.
+    std::optional<qint64> m_checkedVersion;
 };
 
 } // namespace dudodu::server

@@ -580,4 +580,22 @@ TEST(Accounts, PasswordsAreSaltedAndReplaceable) {
     EXPECT_FALSE(accounts.verifyPassword("bob", "same"));
 }
 
+// The server checks the sessions' credentials only when the store was written since its last look.
+TEST(Accounts, DataVersionTellsAnotherConnectionsWrites) {
+    QTemporaryDir dir;
+    QString error;
+    const std::unique_ptr<AccountStore> server = AccountStore::open(dir.path());
+    const std::unique_ptr<AccountStore> admin = AccountStore::open(dir.path());
+    ASSERT_TRUE(admin->setPassword("alice", "pw", &error)) << error.toStdString();
+    const std::optional<qint64> before = server->dataVersion();
+    ASSERT_TRUE(before.has_value());
+    EXPECT_TRUE(server->credentialStamp("alice").has_value()); // reading changes nothing
+    EXPECT_EQ(server->dataVersion(), before);
+    ASSERT_TRUE(admin->setDisabled("alice", true, &error)) << error.toStdString();
+    const std::optional<qint64> after = server->dataVersion();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(server->dataVersion(), after);
+}
+
 } // namespace

@@ -102,7 +102,8 @@ TEST(BoundaryServerTest, TheSaveOfANewOfferingRunsForOwnDepartmentsOnly) {
 // The audit through the server: one entry per batch that wrote, committed or rolled back, with its
 // account, session and rows; a read-only batch leaves none. The file is the owner's alone.
 TEST(BoundaryServerTest, EveryWriteBatchIsOnRecord) {
-    TestServer server;
+    // Two I/O threads: the two sessions are served by different ones and still get different numbers.
+    TestServer server([](server::ServerConfig& config) { config.ioThreads = 2; });
     ASSERT_TRUE(server.ok()) << server.error.toStdString();
     Files files(server.folder);
     const QString cs = offeringOf(files, QStringLiteral("CS__"));

@@ -120,14 +120,15 @@ TEST(SecurityTest, DisablingOrResettingAnAccountEndsItsSessions) {
     ASSERT_TRUE(
         server::runAccountCommand(server.folder, AccountCommand::Disable, QStringLiteral("CS__"), {}, &error))
         << error.toStdString();
+    EXPECT_TRUE(server.waitForLog({QStringLiteral("session-end"), QStringLiteral("account=CS__"),
+                                   QStringLiteral("account disabled or its password reset")}));
+    // The checks that follow find the store as they left it and look no further, until it changes.
     ASSERT_TRUE(server::runAccountCommand(server.folder, AccountCommand::ResetPassword,
                                           QStringLiteral("cssuser"), QStringLiteral("a-new-password"),
                                           &error))
         << error.toStdString();
-    for (const char* account : {"account=CS__", "account=cssuser"})
-        EXPECT_TRUE(server.waitForLog({QStringLiteral("session-end"), QString::fromUtf8(account),
-                                       QStringLiteral("account disabled or its password reset")}))
-            << account;
+    EXPECT_TRUE(server.waitForLog({QStringLiteral("session-end"), QStringLiteral("account=cssuser"),
+                                   QStringLiteral("account disabled or its password reset")}));
     EXPECT_FALSE(disabled->execute(QStringLiteral("select 1")).ok());
     EXPECT_FALSE(reset->execute(QStringLiteral("select 1")).ok());
     EXPECT_TRUE(other->execute(QStringLiteral("select 1")).ok()); // other accounts keep theirs
