@@ -78,10 +78,12 @@ run)
 test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
     check_format || exit 1
-    configure_build build
+    # Each test program is built and run once: those marked SANITIZED in the sanitizer build below,
+    # the others here. (Configure build/ with the option OFF to have them all there.)
+    configure_build build -DDUDODU_SKIP_SANITIZED_TESTS=ON
     cmake --build build -j"$JOBS"
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$JOBS")
-    # Every test program marked SANITIZED once more under address and undefined-behaviour sanitizers.
+    # The test programs marked SANITIZED, under address and undefined-behaviour sanitizers.
     configure_build build-asan -DDUDODU_SANITIZE=ON -DDUDODU_BUILD_BENCH=OFF
     cmake --build build-asan -j"$JOBS" --target sanitized_tests
     (cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
