@@ -1,7 +1,8 @@
 // The course-list statement sequence of the largest demo department: one list query, then per
 // offering its teacher query and its room query, as the client sends them. Measured through the
 // engine (tokenize, cached translation, bind, step) and as raw prepared SQLite running the engine's
-// own translation of the same statements, so the ratio shows what the translation layer costs.
+// own translation of the same statements, so the ratio shows what the translation layer costs; and
+// with each offering's two queries in one batch, which takes the files' locks once.
 //
 // Uses the demo database in $DUDODU_BENCH_DB, or creates one at scale 1 in a temporary folder.
 #include "BenchDemo.h"
@@ -63,6 +64,25 @@ void BM_CourseListThroughEngine(benchmark::State& state) {
             benchmark::DoNotOptimize(f.engine->execute(teachers));
             benchmark::DoNotOptimize(f.engine->execute(rooms));
         }
+    }
+    state.counters["offerings"] = f.offerings;
+}
+
+// The same sequence with each offering's two queries in one batch: a batch that only reads takes
+// the files' locks once, so this shows what taking them for every statement costs.
+void BM_CourseListOfferingReadsInOneBatch(benchmark::State& state) {
+    Fixture& f = fixture();
+    const QString list = f.listQuery();
+    QHash<qint64, QString> batches;
+    const BatchResult offerings = f.engine->execute(list);
+    for (const QVariantList& row : offerings.results[0].rows) {
+        const qint64 g = row[1].toLongLong();
+        batches.insert(g, dudodu::OfferingTeachersSql(g) + u'\n' + dudodu::OfferingRoomsSql(g));
+    }
+    for (auto _ : state) {
+        const BatchResult r = f.engine->execute(list);
+        for (const QVariantList& row : r.results[0].rows)
+            benchmark::DoNotOptimize(f.engine->execute(*batches.constFind(row[1].toLongLong())));
     }
     state.counters["offerings"] = f.offerings;
 }
@@ -194,6 +214,7 @@ void BM_RoomQueryRawSqlite(benchmark::State& state) {
 
 BENCHMARK(BM_CourseListThroughEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CourseListRawSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseListOfferingReadsInOneBatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomQueryThroughEngine);
 BENCHMARK(BM_RoomQueryRawSqlite);
 BENCHMARK_MAIN();

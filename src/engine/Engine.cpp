@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <list>
 #include <sqlite3.h>
 #include <string_view>
@@ -78,6 +79,14 @@ qsizetype countStatements(const std::vector<std::unique_ptr<Statement>>& stateme
     for (const auto& s : statements)
         if (s) n += 1 + countStatements(s->children);
     return n;
+}
+
+bool controlsTransactions(const std::vector<std::unique_ptr<Statement>>& statements) {
+    for (const auto& s : statements)
+        if (s && (s->type == Statement::BeginTran || s->type == Statement::Commit ||
+                  s->type == Statement::Rollback || controlsTransactions(s->children)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -278,6 +287,9 @@ struct Engine::Impl {
                 return nullptr;
             }
         }
+        p->readsOnly = p->sqlTexts.size() > 1 && !controlsTransactions(p->statements) &&
+                       std::all_of(p->sqlTexts.begin(), p->sqlTexts.end(),
+                                   [](const SqlText* t) { return sqlite3_stmt_readonly(t->stmt) != 0; });
         keep(batch.key, p);
         return p;
     }

@@ -557,6 +557,12 @@ void Interpreter::runList(const std::vector<std::unique_ptr<Statement>>& stateme
 }
 
 void Interpreter::run(const Program& program) {
+    // The statements of a batch that only reads share one read transaction. Outside a transaction
+    // SQLite takes the files' locks again for every statement and, each time, looks for a crashed
+    // writer's journal and reads whether another connection changed the file; within one they are
+    // needed once per batch. No writer commits between the statements then, so they see one state.
+    const bool oneRead = program.readsOnly && sqlite3_get_autocommit(m_db) &&
+                         sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     try {
         runList(program.statements);
     } catch (const std::bad_alloc&) {
@@ -568,6 +574,12 @@ void Interpreter::run(const Program& program) {
         m_stopped = QStringLiteral("The server ran out of memory for this batch; it was stopped.");
         statementError(m_stopped, kErrUser);
     }
+    // Ending a transaction that only read cannot lose anything. Should a stop land on the commit,
+    // a rollback lets the locks go (once more if it lands on that too).
+    if (oneRead && !sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK &&
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (m_trancount > 0 || (!m_batchTransaction && !sqlite3_get_autocommit(m_db))) {
         // A batch may not leave its transaction open on the connection: nothing half-written stays.
         rollbackTransaction();

@@ -66,6 +66,9 @@ struct Program {
     // as strings): a cached program is reused only when these are equal.
     QList<QPair<int, QString>> syntaxLiterals;
     std::vector<SqlText*> sqlTexts; // every SqlText of the tree, for preparing and finalising
+    // Two or more statements that only read, and no transaction control: the batch runs in one
+    // read transaction (see Interpreter::run).
+    bool readsOnly = false;
     ~Program();
 };
 
