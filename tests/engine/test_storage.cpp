@@ -127,7 +127,8 @@ TEST(StorageTest, ABatchThatOnlyReadsTakesTheLocksOnceAndLeavesNoTransaction) {
     ASSERT_TRUE(engine) << error.toStdString();
     sqlite3* db = dudodu::engine::RawHandle(*engine);
     const QString read = QStringLiteral("select count(*) from VELM_DBASE..SEMESUBJECT\n");
-    const QString write = QStringLiteral("update VELM_DBASE..SEMEEVALGROUP set descrip = descrip where 1 = 0\n");
+    const QString write =
+        QStringLiteral("update VELM_DBASE..SEMEEVALGROUP set descrip = descrip where 1 = 0\n");
     // Each batch runs once before it is counted: its first run translates and prepares it.
     auto checks = [&](const QString& batch) {
         EXPECT_TRUE(engine->execute(batch).ok());
@@ -153,7 +154,7 @@ TEST(StorageTest, ABatchThatOnlyReadsTakesTheLocksOnceAndLeavesNoTransaction) {
     EXPECT_EQ(r.results.size(), 2);
     EXPECT_TRUE(sqlite3_get_autocommit(db));
 
-    // Nothing of the read stays locked: another program writes at once.
+    // Nothing of the read stays locked: another connection writes at once.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(Engine::fileName(QStringLiteral("VELM_DBASE"))).toUtf8(),
                            &other),
