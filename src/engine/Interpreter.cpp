@@ -289,10 +289,13 @@ void Interpreter::endBatchTransaction() {
     m_batchTransaction = false;
     // A refused row, or a batch stopped on the way, takes back everything the batch wrote.
     if (m_boundary->refusal().isEmpty() && m_stopped.isEmpty() && commitWhenReadersGone()) return;
-    // A stop that lands on the rollback itself must not keep the transaction open: once more.
+    dropTransaction();
+    m_result.rolledBack = true;
+}
+
+void Interpreter::dropTransaction() {
     if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    m_result.rolledBack = true;
 }
 
 bool Interpreter::bind(const SqlText& text) {
@@ -575,18 +578,15 @@ void Interpreter::run(const Program& program) {
         statementError(m_stopped, kErrUser);
     }
     // Ending a transaction that only read cannot lose anything. Should a stop land on the commit,
-    // a rollback lets the locks go (once more if it lands on that too).
+    // a rollback lets the locks go.
     if (oneRead && !sqlite3_get_autocommit(m_db) &&
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK &&
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        dropTransaction();
     if (m_trancount > 0 || (!m_batchTransaction && !sqlite3_get_autocommit(m_db))) {
         // A batch may not leave its transaction open on the connection: nothing half-written stays.
         rollbackTransaction();
-        // A stop that lands on the rollback itself must not keep the transaction open: once more.
-        if (!m_batchTransaction && !sqlite3_get_autocommit(m_db) &&
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // A stop that lands on the rollback itself must not keep the transaction open.
+        if (!m_batchTransaction && !sqlite3_get_autocommit(m_db)) dropTransaction();
         m_trancount = 0;
         m_result.errors.append(
             QStringLiteral("The batch ended inside a transaction; the transaction was rolled back."));

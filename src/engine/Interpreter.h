@@ -50,6 +50,9 @@ class Interpreter {
     void rollbackTransaction();
     // Ends the batch transaction of a bounded session: committed, or rolled back after a refusal.
     void endBatchTransaction();
+    // Rolls the connection's transaction back without a word to the batch; a stop that lands on the
+    // rollback itself must not keep the transaction open, so once more if the first one fails.
+    void dropTransaction();
     void statementError(const QString& message, int code);
     // Waits for this batch's turn to write; when the wait runs out, records why and stops the batch.
     bool takeWriteTurn();
